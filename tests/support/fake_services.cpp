@@ -1,0 +1,102 @@
+#include "tests/support/fake_services.h"
+
+#include "platform/shell/program_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace davevo::test {
+
+MessageAnswer ScriptedMessages::present(const MessageRequest& request)
+{
+    shown.push_back(request);
+    if (!answers.empty()) {
+        MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    MessageAnswer answer;
+    answer.button = request.captions[1].isEmpty() ? 1 : request.cancelButton;
+    return answer;
+}
+
+int ScriptedModal::run(QDialog& dialog)
+{
+    QString key = dialog.objectName();
+    if (!handlers.contains(key))
+        key = QString::fromLatin1(dialog.metaObject()->className());
+    ran.push_back(key);
+    auto it = handlers.find(key);
+    if (it == handlers.end()) {
+        ADD_FAILURE() << "no scripted answer for modal window " << key.toStdString();
+        return QDialog::Rejected;
+    }
+    return it.value()(dialog);
+}
+
+quint32 SequenceRandom::bounded(quint32 bound)
+{
+    quint32 value = values.empty() ? quint32(next) : values[next % values.size()];
+    ++next;
+    return bound ? value % bound : 0;
+}
+
+QByteArray SequenceRandom::cryptoBytes(int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(char(bounded(256)));
+    return bytes;
+}
+
+bool RecordingUrlOpener::openUrl(const QUrl& url)
+{
+    if (!isWebUrl(url))
+        return false;
+    opened.push_back(url);
+    return true;
+}
+
+bool RecordingUrlOpener::openLocalFile(const QString& path)
+{
+    openedFiles.push_back(path);
+    return true;
+}
+
+FakeServices::FakeServices()
+    : messages(*new ScriptedMessages)
+    , modal(*new ScriptedModal)
+    , clock(*new FixedClock)
+    , random(*new SequenceRandom)
+    , urls(*new RecordingUrlOpener)
+{
+    previousMessages_ = Services::setMessages(std::unique_ptr<MessagePresenter>(&messages));
+    previousModal_ = Services::setModal(std::unique_ptr<ModalRunner>(&modal));
+    previousClock_ = Services::setClock(std::unique_ptr<Clock>(&clock));
+    previousRandom_ = Services::setRandom(std::unique_ptr<RandomSource>(&random));
+    previousUrls_ = Services::setUrls(std::unique_ptr<UrlOpener>(&urls));
+}
+
+FakeServices::~FakeServices()
+{
+    Services::setMessages(std::move(previousMessages_));
+    Services::setModal(std::move(previousModal_));
+    Services::setClock(std::move(previousClock_));
+    Services::setRandom(std::move(previousRandom_));
+    Services::setUrls(std::move(previousUrls_));
+}
+
+TempProgramFolder::TempProgramFolder()
+    : previous_(ProgramFolder::path())
+{
+    ProgramFolder::set(dir_.path());
+}
+
+TempProgramFolder::~TempProgramFolder()
+{
+    ProgramFolder::set(previous_);
+}
+
+QString sourceDir() { return QStringLiteral(DAVEVO_SOURCE_DIR); }
+QString sharedDir() { return QStringLiteral(DAVEVO_SHARED_DIR); }
+
+} // namespace davevo::test
