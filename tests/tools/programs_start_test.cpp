@@ -25,7 +25,7 @@ int runProgram(const QString& name, const QStringList& arguments, QString* outpu
 TEST(Programs, BothProgramsStartAndExitCleanly)
 {
     davevo::test::TempProgramFolder folder;
-    for (const QString program : {QStringLiteral("davevo"), QStringLiteral("davevomsg")})
+    for (const QString& program : {QStringLiteral("davevo"), QStringLiteral("davevomsg")})
         EXPECT_EQ(runProgram(program, {QStringLiteral("--program-dir"), folder.path(), QStringLiteral("--quit-after-start")}), 0)
             << program.toStdString();
 }
