@@ -161,17 +161,19 @@ TEST(ParseNumber, BothSeparatorsBlanksAsGroupingOnly)
     for (const Case& c : cases) {
         const std::optional<double> got = parseNumber(c.text);
         ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.text.toStdString();
-        if (got)
+        if (got) {
             EXPECT_DOUBLE_EQ(*got, *c.expected) << c.text.toStdString();
+        }
     }
     EXPECT_DOUBLE_EQ(parseNumberOr(u"x", -1), -1);
 }
 
 TEST(ParseNumber, ReadsBackWhatFormattingWrote)
 {
-    for (const double v : {0.0, 1234.57, -98765.43, 0.01, 1e-7, 123456789.12})
+    for (const double v : {0.0, 1234.57, -98765.43, 0.01, 1e-7, 123456789.12}) {
         for (const char* pattern : {",0.00", "0.00", "#,##0.00"})
             EXPECT_DOUBLE_EQ(*parseNumber(formatFloat(QString::fromLatin1(pattern), v)), roundToPattern(v, QString::fromLatin1(pattern)));
+    }
     for (const double v : {1234.5, 1e-6, 1.5e20, -0.3})
         EXPECT_DOUBLE_EQ(*parseNumber(formatGeneral(v)), v);
 }
