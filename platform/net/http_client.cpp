@@ -1,52 +1,14 @@
 #include "platform/net/http_client.h"
 
-#include <QFileInfo>
+#include "platform/text/code_page.h"
+
 #include <QLocale>
-#include <QTimeZone>
 
-#include <iconv.h>
-
-#include <array>
 #include <mutex>
-#include <unordered_map>
 
 namespace davevo {
 
 namespace {
-
-// Windows-1250 through iconv, once, into a table; conversions then never fail
-// (characters the code page lacks become "?", bytes it leaves undefined U+FFFD).
-struct Windows1250Table {
-    std::array<char32_t, 256> toUnicode{};
-    std::unordered_map<char32_t, char> fromUnicode;
-
-    Windows1250Table() {
-        iconv_t cd = iconv_open("UTF-32LE", "WINDOWS-1250");
-        for (int b = 0; b < 256; ++b) {
-            toUnicode[b] = b < 0x80 ? char32_t(b) : char32_t(0xFFFD);
-            if (b < 0x80 || cd == iconv_t(-1))
-                continue;
-            char in = char(b);
-            unsigned char out[4] = {};
-            char* inPtr = &in;
-            char* outPtr = reinterpret_cast<char*>(out);
-            size_t inLeft = 1, outLeft = 4;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1) && outLeft == 0)
-                toUnicode[b] = char32_t(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
-        }
-        if (cd != iconv_t(-1))
-            iconv_close(cd);
-        for (int b = 0x80; b < 256; ++b)
-            if (toUnicode[b] != 0xFFFD)
-                fromUnicode.emplace(toUnicode[b], char(b));
-    }
-};
-
-const Windows1250Table& windows1250() {
-    static const Windows1250Table table;
-    return table;
-}
 
 bool isUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -104,31 +66,11 @@ std::unique_ptr<HttpClient>& currentClient() {
 } // namespace
 
 QByteArray encodeText(const QString& text, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8)
-        return text.toUtf8();
-    const auto& table = windows1250();
-    QByteArray result;
-    result.reserve(text.size());
-    for (char32_t c : text.toUcs4()) {
-        if (c < 0x80) {
-            result += char(c);
-        } else {
-            auto it = table.fromUnicode.find(c);
-            result += it == table.fromUnicode.end() ? '?' : it->second;
-        }
-    }
-    return result;
+    return encoding == TextEncoding::Utf8 ? text.toUtf8() : encode(text, CodePage::Windows1250);
 }
 
 QString decodeText(const QByteArray& bytes, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8)
-        return QString::fromUtf8(bytes);
-    const auto& table = windows1250();
-    std::u32string chars;
-    chars.reserve(bytes.size());
-    for (char b : bytes)
-        chars += table.toUnicode[static_cast<unsigned char>(b)];
-    return QString::fromUcs4(chars.data(), qsizetype(chars.size()));
+    return encoding == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : decode(bytes, CodePage::Windows1250);
 }
 
 QByteArray percentEncode(const QString& text, TextEncoding encoding) {

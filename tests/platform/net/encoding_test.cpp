@@ -51,12 +51,15 @@ TEST(PercentEncoding, FormBodyAndQueryJoinPairsAndDecodeBackToTheSameFields) {
               "https://h.example/a?x=1&y=%B9%20b");
 }
 
-TEST(CodePage, Windows1250RoundTripsPolishLettersAndMarksUndefinedBytes) {
+TEST(CodePage, Windows1250RoundTripsPolishLettersAndEveryByte) {
     const QString polish = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
     const QByteArray bytes = encodeText(polish, TextEncoding::Windows1250);
     EXPECT_EQ(bytes, QByteArray("\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF"));
     EXPECT_EQ(decodeText(bytes, TextEncoding::Windows1250), polish);
-    EXPECT_EQ(decodeText(QByteArray("a\x81z"), TextEncoding::Windows1250), QStringLiteral("a\uFFFDz"));
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    EXPECT_EQ(encodeText(decodeText(all, TextEncoding::Windows1250), TextEncoding::Windows1250), all);
 }
 
 TEST(MailComposition, HeadersStayOneLineAndTheBodyIsEncodedInTheChosenCodePage) {
