@@ -93,6 +93,11 @@ size_t onRead(char* buffer, size_t size, size_t count, void* context) {
     return length;
 }
 
+bool isLoopback(const QUrl& url) {
+    const QString host = url.host().toLower();
+    return host == QLatin1String("localhost") || host.startsWith(QLatin1String("127.")) || host == QLatin1String("::1");
+}
+
 bool hasLineBreak(const QByteArray& text) {
     return text.contains('\r') || text.contains('\n') || text.contains('\0');
 }
@@ -199,6 +204,9 @@ HttpReply CurlHttpClient::send(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, options_.maxRedirects > 0 ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(options_.maxRedirects));
     curl_easy_setopt(curl, CURLOPT_USERAGENT, options_.userAgent.constData());
+    // The machine itself is never reached through a proxy from the environment.
+    if (isLoopback(request.url))
+        curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
 
     Incoming in;
     in.limit = request.maxReplyBytes > 0 ? request.maxReplyBytes : options_.maxReplyBytes;
@@ -299,6 +307,8 @@ MailResult CurlHttpClient::sendMail(const SmtpServer& server, const MailMessage&
     const QByteArray url = server.url.adjusted(QUrl::RemoveUserInfo).toEncoded();
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, scheme == QLatin1String("smtp") ? "smtp" : "smtps");
+    if (isLoopback(server.url))
+        curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
     // The mail carries personal data and a password: it never goes in clear.
     curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     if (!server.user.isEmpty()) {
