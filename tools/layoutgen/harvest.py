@@ -1,0 +1,385 @@
+#!/usr/bin/env python3
+"""Harvest the form-cell vocabulary from the design documents.
+
+Scans the given markdown documents for every cell name that code addresses
+("kom_...", "cb_...", the steering "ster_..." cells, the transfer-form
+"lbl...Str<n>" cells and the few other names printed texts are reached by),
+expands the name templates ("kom_pitO_pesel_dziecko<n>", ranges written as
+"..._1" to "..._12"), assigns each name to its layout, and guesses from the
+words around every mention how the name is used (ticked box, date, whole
+units, share, count, text).  Where a writer table maps a name to an
+e-declaration position "P_n" the position is recorded.
+
+Output (stdout): a TSV with the columns
+    layout  name  usage  position  type
+sorted by layout and first mention.  The file is committed as
+resources/layouts/harvest.tsv; the layout test checks that every name in it
+exists in its layout.  Rerun after the documents change:
+
+    python3 tools/layoutgen/harvest.py DOCS/*.md > resources/layouts/harvest.tsv
+"""
+import re
+import sys
+from collections import OrderedDict, defaultdict
+
+# ---------------------------------------------------------------- layouts
+# Cell-name stem -> layouts that carry it.  The estate variants share the
+# names of their base form.
+STEMS = [
+    ("kom_pit36L_", ["PIT36L", "PIT36LS"]), ("kom_pit36l_", ["PIT36L", "PIT36LS"]),
+    ("kom_PIT36L_", ["PIT36L", "PIT36LS"]), ("cb_pit36L_", ["PIT36L", "PIT36LS"]),
+    ("ster_pit36L_", ["PIT36L", "PIT36LS"]),
+    ("kom_pit36_", ["PIT36", "PIT36S"]), ("cb_pit36_", ["PIT36", "PIT36S"]),
+    ("ster_pit36_", ["PIT36", "PIT36S"]),
+    ("kom_pit37_", ["PIT37"]), ("cb_pit37_", ["PIT37"]),
+    ("kom_pit38_", ["PIT38"]), ("cb_pit38_", ["PIT38"]), ("ster_pit38_", ["PIT38"]),
+    ("kom_pit39_", ["PIT39"]), ("cb_pit39_", ["PIT39"]), ("ster_pit39_", ["PIT39"]),
+    ("kom_pit28B_", ["PIT28B"]),
+    ("kom_pit28_", ["PIT28", "PIT28S"]), ("cb_pit28_", ["PIT28", "PIT28S"]),
+    ("ster_pit28_", ["PIT28", "PIT28S"]),
+    ("kom_pit2K_", ["PIT2K"]), ("kom_pit2k_", ["PIT2K"]),
+    ("kom_pitBR_", ["PITBR"]), ("kom_pitbr_", ["PITBR"]), ("ster_pitBR_", ["PITBR"]),
+    ("kom_pitB_", ["PITB"]),
+    ("kom_pitDS_", ["PITDS"]), ("ster_pitDS_", ["PITDS"]),
+    ("kom_pitDZ_", ["PITDZ"]),
+    ("kom_pitD_", ["PITD"]),
+    ("kom_pitIP_", ["PITIP"]),
+    ("kom_pitMIT_", ["PITMIT"]), ("kom_pitMit_", ["PITMIT"]),
+    ("kom_pitM_", ["PITM"]),
+    ("kom_pitNZI_", ["PITNZI"]),
+    ("kom_pitOP_", ["PITOP"]), ("cb_pitOP_", ["PITOP"]),
+    ("kom_pitO_", ["PITO"]), ("ster_pitO_", ["PITO"]), ("lab_pitO_", ["PITO"]),
+    ("kom_pitPM_", ["PITPM"]),
+    ("kom_pitSSER_", ["SSER"]), ("cb_pitSSER_", ["SSER"]),
+    ("kom_pitSE_", ["PITSE"]), ("kom_PITSE_", ["PITSE"]),
+    ("kom_pitWOT_", ["PITWOT"]),
+    ("kom_pitZG_", ["PITZG"]), ("ster_pitZG_", ["PITZG"]),
+    ("kom_pitZ_", ["PITZ"]),
+    ("kom_ordzu_", ["ORDZU"]),
+    ("kom_pitCSR_", ["PITCSR"]),
+    ("kom_pitRB_", ["PITRB"]),
+    ("kom_pit11_", ["PIT11"]),
+    ("kom_pit4r_", ["PIT4R"]), ("kom_PIT4R_", ["PIT4R"]),
+    ("kom_pit8ar_", ["PIT8AR"]), ("kom_PIT8AR_", ["PIT8AR"]),
+    ("kom_ift_", ["IFT1", "IFT1R"]),
+    ("kom_nip7_", ["NIP7"]), ("kom_nip2_", ["NIP7"]), ("kom_NIPD_", ["NIP7"]),
+    ("kom_zap3_", ["ZAP3"]),
+    ("kom_cfr1_", ["CFR1"]), ("cb_cfr1_", ["CFR1"]), ("kom_sprMT_", ["CFR1"]),
+    ("kom_DSF1_", ["DSF1"]), ("kom_dsf1_", ["DSF1"]),
+    ("kom_pit16A_", ["PIT16A"]), ("kom_pit19A_", ["PIT19A"]),
+    ("kom_upo_", ["EDEKL_UPO"]), ("kom_info_", ["EDEKL_UPO"]),
+    ("kom_dane_", ["EDEKL_PODSUMOWANIE"]),
+]
+EXACT = {
+    "kom_nr_referencyjny": ["EDEKL_PODSUMOWANIE"],
+    "kom_wybrana_deklaracja": ["EDEKL_PODSUMOWANIE"],
+    "kom_nip_pesel": ["IRB"],
+    "kom_nr_rachunku": ["IRB"],
+    "richTresc": ["EDEKL_UPO_BLAD"],
+    # PIT-28 cells written without the form prefix
+    "przy_art12_ust1_pkt4_lita": ["PIT28"],
+    "przy_art12_ust1_pkt4_litbg": ["PIT28"],
+    # the anti-avoidance correction box of the filing-purpose step
+    "kom_korekta_1": ["PIT37"],
+}
+# The steering names of the wizard steps are window controls, not cells;
+# only these steer calculations inside the forms.
+STER_CELLS = {"ster_pit28_przychod_85_najem_limit",
+              "ster_pitO_IKZE_czy_wiekszy_limit_pod",
+              "ster_pitO_IKZE_czy_wiekszy_limit_mal"}
+
+# Transfer forms: cells per copy and the copies each layout holds.
+TRANSFER_CELLS = ["lblZnacznikWStr", "lblZnacznikPStr", "lblNazwaOrganuStr",
+                  "lblNazwaOrganuCDStr", "lblRachunekStr", "lblWalutaStr",
+                  "lblKwotaStr", "lblSlownieStr", "lblNazwaZobowiazanegoStr",
+                  "lblNazwaZobowiazanegoCDStr", "lblNIPStr", "lblTypIdentyfStr",
+                  "lblSymbolStr", "lblIdentyfZobowiazaniaStr", "lblOkresStr",
+                  "lblOplataStr"]
+TRANSFER_TEXTS = ["lblDlaKogoStr", "lblDataStr", "lblPieczatkaStr", "lblPaser1Str",
+                  "lblPaser2Str", "lblPaser3Str"]
+TRANSFER_LAYOUTS = ["PRZEL_PODATEK_1", "PRZEL_PODATEK_2", "PRZEL_PODATEK_4"]
+
+ALL_LAYOUTS = sorted({l for _, ls in STEMS for l in ls} | {l for ls in EXACT.values() for l in ls}
+                     | set(TRANSFER_LAYOUTS) | {"IRB", "EDEKL_UPO_BLAD"})
+
+
+def layouts_of(name):
+    if name in EXACT:
+        return EXACT[name]
+    best = None
+    for stem, ls in STEMS:
+        if name.startswith(stem) and (best is None or len(stem) > len(best[0])):
+            best = (stem, ls)
+    return best[1] if best else []
+
+
+# ------------------------------------------------------------ templates
+# Values of placeholders that the surrounding text gives only in words.
+OWN_RATES = ["3", "55", "85", "10", "12", "125", "14", "15", "17"]
+ART17_RATES = ["2"] + OWN_RATES
+PIT28_COLUMNS = ART17_RATES + ["85_najem", "125_najem"]
+MONTHS = [str(i) for i in range(1, 13)]
+ROMAN12 = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"]
+MANUAL = [
+    # (regex on the template, values for every placeholder)
+    (r"^kom_pit28_.*<suffix>", PIT28_COLUMNS + ["art17", "laczna", "organ"]),
+    (r"^kom_pit28_.*<r>", ART17_RATES + ["85_najem", "125_najem"]),
+    (r"^kom_pit28B_.*<[rR]>", OWN_RATES),
+    (r"^kom_pit28B_.*<suffix>", OWN_RATES),
+    (r"^kom_pit28B_spolka_<[ks]>", ["1", "2"]),
+    (r"^kom_pit28B_.*_sp<k>", ["1", "2"]),
+    (r"^kom_pit16A_.*<m>", ROMAN12),
+    (r"^kom_pit19A_.*<q>", ["I", "II", "III", "IV"]),
+    (r"^kom_pitB_spolk[ai]_.*<[ns]>", ["1", "2"]),
+    (r"^kom_pitO_.*dziecko<[nik]>", [str(i) for i in range(1, 7)]),
+    (r"^kom_pitO_.*(miesiecy|4plus)_(podatnik|malzonek)<[nik]>", [str(i) for i in range(1, 7)]),
+    (r"^kom_pitO_.*darowizna<[ni]>", [str(i) for i in range(1, 9)]),
+    (r"^kom_pitO_przyslugujace_odliczenie_", [str(i) for i in range(1, 7)]),
+    (r"^kom_pitDZ_.*dziecko<[nk]>", [str(i) for i in range(1, 7)]),
+    (r"^kom_pitDS_dzial_zaliczka_<m>", MONTHS),
+    (r"^kom_pitDS_.*_<n>$", ["1", "2", "3"]),
+    (r"^kom_pitMIT_srodek<s>", ["1", "2", "3", "4"]),
+    (r"^kom_pitMIT_.*<m>", MONTHS),
+    (r"^kom_pitNZI_.*<[ns]>", ["1", "2", "3", "4", "5"]),
+    (r"^kom_pitPM_.*<[nis]>", ["1", "2", "3", "4", "5"]),
+    (r"^kom_pitRB_.*<n>", ["1", "2", "3", "4", "5"]),
+    (r"^kom_pitSE_.*<[nj]>", ["1", "2"]),
+    (r"^kom_pitWOT_.*<n>", ["1", "2", "3", "4"]),
+    (r"^kom_pitZG_<k>", ["A", "B", "C"]),
+    (r"^kom_pit36L?_.*<m>", MONTHS), (r"^kom_pit36l_.*<m>", MONTHS),
+    (r"^kom_pit4r_.*<m>", MONTHS),
+    (r"^kom_ift_stawka_podatku_<section>", ["D", "E", "F", "G", "H", "I", "J", "K"]),
+    (r"^kom_pitBR_koszty_kwa_nieodl.*<[ni]>", ["1", "2", "3", "4", "5", "6"]),
+]
+
+NAME_RE = re.compile(r"(?<![A-Za-z0-9_<>.])((?:kom|cb|ster|lab_pitO)_[A-Za-z0-9_<>]*[A-Za-z0-9>]"
+                     r"|przy_art12_ust1_pkt4_lit(?:a|bg)|richTresc"
+                     r"|lbl[A-Z][A-Za-z]*Str(?:[1-4]|<n>)?)")
+RANGE_RE = re.compile(r"[`\"]?((?:kom|cb)_[A-Za-z0-9_]+)[`\"]?\s*(?:\.\.\.|…|to|through)\s*"
+                      r"[`\"]?((?:kom|cb)_[A-Za-z0-9_]+|_[A-Za-z0-9]+)[`\"]?")
+PLACE_RE = re.compile(r"<([A-Za-z]+)>")
+HINT_RES = [
+    re.compile(r"`?<?([a-z])>?`?\s*=\s*`?(\w+)`?\s*(?:to|\.\.)\s*`?(\w+)`?"),
+    re.compile(r"\b([a-z])\s+(?:from|=)\s+(\d+)\s+to\s+(\d+)"),
+]
+ROMAN = {v: i for i, v in enumerate(ROMAN12, 1)}
+
+
+def expand_range(a, b):
+    """'x_1' .. 'x_12' -> all names between; also Roman numerals."""
+    if b.startswith("_"):
+        b = re.sub(r"_[A-Za-z0-9]+$", b, a) if re.search(r"_[A-Za-z0-9]+$", a) else a
+    ma = re.match(r"^(.*?)(\d+|[IVX]+)(\D*)$", a)
+    mb = re.match(r"^(.*?)(\d+|[IVX]+)(\D*)$", b)
+    if not ma or not mb or ma.group(1) != mb.group(1) or ma.group(3) != mb.group(3):
+        return []
+    x, y = ma.group(2), mb.group(2)
+    if x.isdigit() and y.isdigit():
+        lo, hi = int(x), int(y)
+        if 0 < hi - lo <= 40:
+            return [f"{ma.group(1)}{i}{ma.group(3)}" for i in range(lo, hi + 1)]
+    elif x in ROMAN and y in ROMAN:
+        return [f"{ma.group(1)}{ROMAN12[i - 1]}{ma.group(3)}" for i in range(ROMAN[x], ROMAN[y] + 1)]
+    return []
+
+
+# ---------------------------------------------------------------- usage
+WRITER_FORMS = [  # words of a writer table row -> use of the cell
+    (r"\bflag\b|^\s*\"[12]\"\s*$", "check"),
+    (r"0 dec|\bwhole\b", "whole"),
+    (r"\btenths\b|1 dec", "tenths"),
+    (r"\btext\b", "text"),
+    (r"\bdate\b|DataXML", "date"),
+    (r"\bcount\b|\binteger\b", "integer"),
+    (r"\bamount\b", "money"),
+]
+
+
+def usage_of(name, windows, writer_form):
+    """Guess the cell's use from the writers, the name and the words around its mentions."""
+    n = name.lower()
+    if name.startswith("lbl"):
+        return "float" if "Oplata" in name else "text"
+    if name == "richTresc":
+        return "rich"
+    if name.startswith("lab_"):
+        return "label"
+    if re.search(r"_cel_\d$|_korekta_\d$|_sposob_\d$|_rodzaj_\d$|zgoda$|_plec_|_zgloszenie_|"
+                 r"_ulga_4plus(_malz)?$|_(tak|nie)(_\d+)?$|_czy_", n) or n.startswith(("cb_", "ster_pito")):
+        return "check"
+    if writer_form:
+        return writer_form
+    if re.match(r"kom_(upo|info|dane|nr_|wybrana|nip_pesel)", name):
+        return "text"  # printed receipt and sheet values arrive as texts
+    amount = re.search(r"przych|dochod|koszt|kwota|kwoty|podatek|podatku|zaliczk|skladk|odlicz|ulga_|ulgi|"
+                       r"wartosc|wydatk|darowizn|strata|straty|razem|suma|nadplat|zaplaty|ryczalt|przy_", n)
+    if re.search(r"(^|_)data(_|$)|_data_|date_|_dnia|urodzenia|_data$|_termin_", n):
+        return "date"
+    if not amount and re.search(r"nazw|imie|nazwisk|ulica|miejscow|gmina|powiat|wojew|kraj|_kod|kod_|nip|pesel|regon|"
+                 r"urzad|email|mail|telefon|faks|_nr|nr_|numer|adres|_dom_|_dom$|miasto|miejsc|iban|swift|krs|_cel$|cel_szczeg|opis|"
+                 r"seria|obywatel|pkd|waluta|symbol|podpis|metoda|skladnik|dokument|skrot|stempel|"
+                 r"struktur|_info_|deklaracja|identyf|_lokal|_domu|okreslenie|posiadacz|tytul", n):
+        return "text"
+    if re.search(r"udzial|procent|stawka|wskaznik|proporcj", n):
+        return "ratio"
+    q = re.escape(name)
+    text = " ".join(windows)
+    if re.search(r"(check[- ]?box(es)?|\bbox(es)?)\W{1,3}" + q + r"|" + q +
+                 r"\W{1,3}(is |are |was )?(ticked|checked|unticked)|" + q + r"\W{1,3}\.?AsBoolean", text):
+        return "check"
+    if re.search(r"(^|_)(rok|liczba|ile|ilosc|miesiecy|miesiace|lata|zal)(_|\d|$)|_rok\d|_lat$", n) and \
+            not re.search(r"kwota|przychod|dochod|koszt|podatek", n):
+        return "integer"
+    low = text.lower()
+    if re.search(q.lower() + r"[^|;.]{0,80}(whole units|whole zlot|whole złot|zaokraglij\(0)", low) or \
+            re.search(r"zaokraglij\(0, [^)]{0,10}" + q.lower(), low):
+        return "whole"
+    return "money"
+
+
+def main(paths):
+    docs = []
+    for p in paths:
+        with open(p, encoding="utf-8") as f:
+            docs.append((p, f.read().splitlines()))
+
+    literal = OrderedDict()   # name -> list of context windows
+    templates = OrderedDict()  # template -> list of lines
+    positions = defaultdict(dict)  # name -> {layout: "P_n"}
+    writer_forms = {}
+    part_layouts = []
+
+    for path, lines in docs:
+        part_forms = []
+        for ln in lines:
+            if ln.startswith("# Part"):
+                forms = re.findall(r"(PIT-\d+[A-Z]*|PIT/[A-Z]+|PIT-28/B|SSE-R|ORD-ZU|IFT-1R?|NIP-7|ZAP-3|"
+                                   r"DSF-1|CFR-1)", ln)
+                part_forms = [f.replace("PIT-28/B", "PIT28B").replace("-", "").replace("/", "") for f in forms]
+                continue
+            for m in NAME_RE.finditer(ln):
+                nm = m.group(1)
+                if nm.endswith("_") or nm.endswith("Click"):
+                    continue
+                w = ln[max(0, m.start() - 100): m.end() + 100]
+                if "<" in nm:
+                    templates.setdefault(nm, []).append(ln)
+                else:
+                    literal.setdefault(nm, []).append(w)
+            for m in RANGE_RE.finditer(ln):
+                for nm in expand_range(m.group(1), m.group(2)):
+                    literal.setdefault(nm, []).append(ln[max(0, m.start() - 160): m.end() + 160])
+            # writer tables: | "P_n" | ... cell names ... |
+            tm = re.match(r"^\|\s*[\"`]?(P_\d+[A-Za-z0-9_]*)[\"`]?\s*\|(.*)$", ln)
+            if tm:
+                names = [x for x in NAME_RE.findall(tm.group(2)) if "<" not in x]
+                if len(names) == 1:
+                    nm = names[0]
+                    rest = tm.group(2).replace(nm, "")
+                    for frx, use in WRITER_FORMS:
+                        if re.search(frx, rest.split("|")[0]) or re.search(frx, rest):
+                            writer_forms.setdefault(nm, use)
+                            break
+                    lays = layouts_of(nm)
+                    target = [l for l in part_forms if l in lays] or lays
+                    for l in target:
+                        positions[nm].setdefault(l, tm.group(1))
+
+    # expand templates
+    unresolved = []
+    for t, lines in templates.items():
+        holders = PLACE_RE.findall(t)
+        if not t.startswith(("kom_pit", "kom_ift", "kom_ordzu", "kom_nip", "kom_zap", "kom_DSF",
+                             "kom_PIT", "cb_pit", "lbl")) or any(h in ("form", "f", "F", "item", "Form")
+                                                                  for h in holders):
+            continue  # generic patterns of the naming rules
+        if t.startswith("lbl"):
+            continue  # transfer forms are listed below
+        values = []
+        for rx, vals in MANUAL:
+            if re.search(rx, t):
+                values = vals
+                break
+        hint_vals = []
+        for ln in lines:
+            for hr in HINT_RES:
+                for hm in hr.finditer(ln):
+                    if hm.group(1) in holders or len(holders) == 1:
+                        hint_vals += expand_range("x" + hm.group(2), "x" + hm.group(3))
+        hint_vals = [v[1:] for v in hint_vals]
+        # values seen in expanded literal names of the same shape
+        rx = re.compile("^" + PLACE_RE.sub(lambda _: "([A-Za-z0-9]+(?:_najem)?)", re.escape(t).replace(r"\<", "<").replace(r"\>", ">")) + "$")
+        seen = []
+        for nm in literal:
+            mm = rx.match(nm)
+            if mm:
+                seen.append(mm.groups())
+        vals = list(OrderedDict.fromkeys(values + hint_vals))
+        if not vals and not seen:
+            unresolved.append(t)
+            continue
+        combos = set(seen)
+        if vals:
+            if len(holders) == 1:
+                combos |= {(v,) for v in vals}
+            elif len(holders) == 2:
+                # the second placeholder of the partnership tables is the rate
+                first = [c[0] for c in seen] or ["1", "2"]
+                if re.search(r"<[ks]>.*<[rR]>|<[rR]>.*<k>", t):
+                    ks = ["1", "2"]
+                    if t.index("<") == t.find("<k>") or t.index("<") == t.find("<s>"):
+                        combos |= {(k, r) for k in ks for r in OWN_RATES}
+                    else:
+                        combos |= {(r, k) for r in OWN_RATES for k in ks}
+                else:
+                    combos |= {(a, b) for a in first for b in vals}
+        for c in sorted(combos):
+            nm = t
+            for v in c:
+                nm = PLACE_RE.sub(v, nm, count=1)
+            literal.setdefault(nm, []).extend(lines[:3])
+
+    rows = []
+    order = 0
+    for nm, wins in literal.items():
+        if nm.startswith("ster_") and nm not in STER_CELLS:
+            continue
+        if nm.startswith("lbl"):
+            continue
+        lays = layouts_of(nm)
+        if not lays:
+            continue
+        use = usage_of(nm, wins, writer_forms.get(nm))
+        q = re.escape(nm)
+        text = " ".join(wins)
+        calc = bool(re.search(q + r"[\"`]?\s*(:=|\|\s*calculated|\(calculated|, calculated)", text)) and \
+            not re.search(q + r"[\"`]?\s*(\(editable|\|\s*editable|, editable|\|\s*hidden editable)", text)
+        for l in lays:
+            rows.append((l, order, nm, use, positions.get(nm, {}).get(l, ""), "C" if calc else "E"))
+        order += 1
+    # transfer forms: one set of cells per copy 1..4
+    for l in TRANSFER_LAYOUTS:
+        for n in range(1, 5):
+            for c in TRANSFER_CELLS:
+                rows.append((l, order, f"{c}{n}", "float" if c == "lblOplataStr" else "transfer", "", "E"))
+                order += 1
+            for c in TRANSFER_TEXTS:
+                rows.append((l, order, f"{c}{n}", "label", "", "E"))
+                order += 1
+    rows.sort(key=lambda r: (r[0], r[1]))
+    out = sys.stdout
+    out.write("# layout\tname\tusage\tposition\ttype (C calculated, E entered)\n")
+    for l, _, nm, use, pos, typ in rows:
+        out.write(f"{l}\t{nm}\t{use}\t{pos}\t{typ}\n")
+    for t in unresolved:
+        sys.stderr.write(f"unresolved template: {t}\n")
+    counts = defaultdict(int)
+    for r in rows:
+        counts[r[0]] += 1
+    for l in ALL_LAYOUTS:
+        sys.stderr.write(f"{l}\t{counts[l]}\n")
+    sys.stderr.write(f"total\t{len(rows)}\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -1,0 +1,369 @@
+#!/usr/bin/env python3
+"""Write the first version of the layout inventories.
+
+Used once to start the inventories (and again only for a layout that is to be
+started over): takes the harvested vocabulary (harvest.tsv), the official
+position order and captions of the ministry's schemas where they exist, and
+the form identities below, and writes resources/layouts/inventory/<LAYOUT>.txt.
+After that the inventories are edited by hand; the generator reads them.
+
+    python3 tools/layoutgen/seed.py resources/layouts/harvest.tsv XSD_ROOT OUT_DIR [LAYOUT...]
+"""
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+from collections import OrderedDict, defaultdict
+
+XS = "{http://www.w3.org/2001/XMLSchema}"
+
+# layout -> (printed symbol, version, pages, orientation, schema below XSD_ROOT/crd.gov.pl/)
+FORMS = {
+    "PIT37": ("PIT-37", 31, 5, "P", None),
+    "PIT36": ("PIT-36", 32, 10, "P", "wzor/2025/09/24/13871/schemat.xsd"),
+    "PIT36S": ("PIT-36S", 32, 8, "P", None),
+    "PIT36L": ("PIT-36L", 21, 6, "P", "wzor/2025/09/25/13874/schemat.xsd"),
+    "PIT36LS": ("PIT-36LS", 21, 5, "P", None),
+    "PIT28": ("PIT-28", 27, 10, "P", "wzor/2025/10/10/13916/schemat.xsd"),
+    "PIT28S": ("PIT-28S", 26, 8, "P", None),
+    "PIT38": ("PIT-38", 18, 4, "P", "wzor/2025/10/09/13914/schemat.xsd"),
+    "PIT39": ("PIT-39", 12, 3, "P", None),
+    "PIT2K": ("PIT-2K", 9, 2, "P", "xml/schematy/dziedzinowe/mf/2023/10/23/eD/PIT2K/PIT-2K(9)_Z_v2-0E.xsd"),
+    "PIT28B": ("PIT-28/B", 20, 3, "P", "xml/schematy/dziedzinowe/mf/2023/10/27/eD/PIT28B/PIT-28_B(20)_Z_v1-0E.xsd"),
+    "PITB": ("PIT/B", 22, 2, "P", "xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITB36/PIT_B(22)_Z36_v1-0E.xsd"),
+    "PITBR": ("PIT/BR", 7, 3, "P", "xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITBR36/PIT_BR(7)_Z36_v1-0E.xsd"),
+    "PITD": ("PIT/D", 31, 2, "P", "xml/schematy/dziedzinowe/mf/2023/10/23/eD/PITD/PIT_D(31)_Z_v1-0E.xsd"),
+    "PITDS": ("PIT/DS", 6, 2, "P", "xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITDS36/PIT_DS(6)_Z36_v2-0E.xsd"),
+    "PITIP": ("PIT/IP", 5, 3, "P", "xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITIP36/PIT_IP(5)_Z36_v1-0E.xsd"),
+    "PITM": ("PIT/M", 10, 2, "P", "xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITM/PIT_M(10)_Z_v1-0E.xsd"),
+    "PITMIT": ("PIT/MIT", 2, 1, "P", "xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITMIT36/PIT_MIT(2)_Z36_v5-0E.xsd"),
+    "PITNZI": ("PIT/NZI", 1, 1, "P", "xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITNZI36/PIT_NZI(1)_Z36_v5-0E.xsd"),
+    "PITO": ("PIT/O", 30, 5, "P", "xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITO3X/PIT_O(30)_Z3X_v1-0E.xsd"),
+    "PITPM": ("PIT/PM", 1, 1, "P", "xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITPM36/PIT_PM(1)_Z36_v5-0E.xsd"),
+    "PITSE": ("PIT/SE", 4, 3, "P", "xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITSE36/PIT_SE(4)_Z36_v1-0E.xsd"),
+    "PITWOT": ("PIT/WOT", 1, 2, "P", "xml/schematy/dziedzinowe/mf/2025/09/02/eD/PITWOT/PIT_WOT(1)_Z_v1-0E.xsd"),
+    "PITZ": ("PIT/Z", 11, 2, "P", "xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITZ36/PIT_Z(11)_Z36_v2-0E.xsd"),
+    "PITZG": ("PIT/ZG", 8, 2, "P", "xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITZG36/PIT_ZG(8)_Z36_v1-0E.xsd"),
+    "SSER": ("SSE-R", 5, 4, "P", "xml/schematy/dziedzinowe/mf/2023/10/30/eD/SSER/SSE-R(5)_Z_v10-0E.xsd"),
+    "ORDZU": ("ORD-ZU", 3, 1, "P", "xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/ORD-ZU(3)_v10-0E.xsd"),
+    "PITCSR": ("PIT-CSR/PIT-CSRS", 2, 2, "P", None),
+    "PITRB": ("PIT-RB/PIT-RBS", 2, 2, "P", None),
+    "PIT11": ("PIT-11", 29, 4, "P", None),
+    "PIT4R": ("PIT-4R", 13, 3, "P", "wzor/2023/11/07/12978/schemat.xsd"),
+    "PIT8AR": ("PIT-8AR", 14, 3, "P", None),
+    "IFT1": ("IFT-1", 18, 9, "P", None),
+    "IFT1R": ("IFT-1R", 18, 9, "P", None),
+    "NIP7": ("NIP-7", 7, 4, "P", None),
+    "ZAP3": ("ZAP-3", 6, 2, "P", None),
+    "CFR1": ("CFR-1", 1, 2, "P", None),
+    "DSF1": ("DSF-1", 2, 2, "P", None),
+    "PIT16A": ("PIT-16A", 13, 2, "P", None),
+    "PIT19A": ("PIT-19A", 11, 2, "P", None),
+    "PITDZ": ("PIT-DZ", 2, 2, "P", None),
+    "PITOP": ("PIT-OP", 3, 1, "P", None),
+    # layouts without a form footer
+    "PRZEL_PODATEK_1": ("", 0, 4, "P", None),
+    "PRZEL_PODATEK_2": ("", 0, 2, "P", None),
+    "PRZEL_PODATEK_4": ("", 0, 1, "L", None),
+    "IRB": ("", 0, 1, "P", None),
+    "EDEKL_UPO": ("", 0, 1, "P", None),
+    "EDEKL_UPO_BLAD": ("", 0, 1, "P", None),
+    "EDEKL_PODSUMOWANIE": ("", 0, 1, "P", None),
+}
+# The landscape page of PIT-28 (the revenue table by rate).
+LANDSCAPE_PAGES = {"PIT28": {3}}
+
+HEAD_RE = re.compile(r"_(urzad|rok|cel_\d|cel|korekta_\d)$|_NIP_PESEL_podatnik$|_nip_pesel$|^kom_pit\w+_nip$")
+PERSON_RE = re.compile(r"(nazwisk|imie|data_ur|_kraj_|kraj_podatnik|wojew|powiat|gmina|ulica|_dom_|_lokal|miasto|"
+                       r"miejscow|kod_poczt|NIP_PESEL|nip_pesel|pesel_podatnik|_poczta|nazwa_pelna|regon|"
+                       r"identyfikator)", re.I)
+TAIL_RE = re.compile(r"(_krs|cel_szczegolowy|jeden_procent|kwta_1_procent|zgoda|_telefon|_mail|_email|iban|swift|"
+                     r"krajbank|bank_waluta|rezygnacja|karta_rodziny|_zal_|nip_naz_do_pitd|pitd_)", re.I)
+
+
+def xsd_positions(path):
+    """Official positions of a schema in document order: P -> (caption, section, xsd type)."""
+    tree = ET.parse(path)
+    out = OrderedDict()
+
+    def doc_of(el):
+        d = el.find(XS + "annotation/" + XS + "documentation")
+        return re.sub(r"\s+", " ", d.text).strip() if d is not None and d.text else ""
+
+    def walk(el, chain, inside):
+        for ch in el:
+            if not isinstance(ch.tag, str):
+                continue
+            name = ch.get("name", "")
+            d = doc_of(ch) if ch.tag in (XS + "element", XS + "complexType", XS + "sequence", XS + "choice") else ""
+            now_inside = inside or name == "PozycjeSzczegolowe"
+            if re.match(r"^P_\d+", name) and now_inside:
+                if name not in out:
+                    out[name] = (d, list(chain), ch.get("type", ""))
+                walk(ch, chain, now_inside)
+                continue
+            walk(ch, chain + ([d] if d and now_inside and name != "PozycjeSzczegolowe" else []), now_inside)
+    walk(tree.getroot(), [], False)
+    return out
+
+
+def pnum(p):
+    m = re.match(r"P_(\d+)(.*)$", p)
+    return (int(m.group(1)), m.group(2)) if m else (10 ** 6, "")
+
+
+CLASS_OF = {"check": "TVXTCheckBox", "date": "TVXTCellDate", "money": "TVXTCellMoney", "whole": "TVXTCellMoney",
+            "tenths": "TVXTCellFloat", "ratio": "TVXTCellFloat", "integer": "TVXTCellInteger",
+            "text": "TVXTCellString", "transfer": "TVXTZUSCellString", "float": "TVXTZUSCellFloat"}
+WIDTH_OF = {"check": 3, "date": 3, "money": 4, "whole": 4, "tenths": 3, "ratio": 3, "integer": 3, "text": 6}
+
+
+def cell_line(name, use, number, caption, calc_names, hidden=False, width=None):
+    cls = CLASS_OF.get(use, "TVXTCellMoney")
+    fmt, limits, mask = "-", "-", "-"
+    if use == "money":
+        fmt = ",0.00"
+    elif use == "whole":
+        fmt = ",0"
+    elif use == "tenths":
+        fmt = ",0.0"
+    elif use == "ratio":
+        fmt = "0.000000" if "udzial" in name.lower() else "0.00"
+        limits = "min=0;max=100" if "udzial" in name.lower() else "min=0"
+    elif use == "date":
+        fmt, mask = "ddmmyyyy", "__-__-____"
+    elif use == "integer" and re.search(r"_rok$|_rok_", name):
+        mask = "____"
+    if use in ("money", "whole", "tenths") and re.search(r"(przych|koszt|zaliczk|skladk|odlicz|darowiz|ulga|"
+                                                         r"wydatk|kwota)", name.lower()) \
+            and not re.search(r"strata|roznica|dochod", name.lower()):
+        limits = "min=0"
+    if re.search(r"NIP_PESEL|nip_pesel|_pesel", name) and use == "text":
+        mask = "___________"
+    if re.search(r"kod_poczt", name) and use == "text":
+        mask = "__-___"
+    radio = 0
+    for i, rx in enumerate([r"_cel_[12]$", r"_korekta_[12]$", r"_sposob_[1-4]$", r"_plec_", r"_rodzaj_[12]$"], 1):
+        if use == "check" and re.search(rx, name):
+            radio = i
+    ctype = "etCalculated" if name in calc_names else "etEditable"
+    flags = []
+    if hidden or name.endswith(("_POMOC", "_pomoc")):
+        flags.append("hidden")
+    w = width or (12 if use == "text" and re.search(r"nazwa|adres|tytul|cel_szcz|opis|uzasadn", name.lower())
+                  else WIDTH_OF.get(use, 4))
+    return "\t".join(["cell", name, cls, number or "-", ctype, fmt, limits, mask, str(radio), str(w),
+                      ",".join(flags) or "-", caption])
+
+
+def humanise(name):
+    core = re.sub(r"^(kom|cb|ster)_[A-Za-z0-9]+?_", "", name)
+    words = {"przych": "przychód", "przy": "przychód", "doch": "dochód", "dochod": "dochód", "koszt": "koszty",
+             "malz": "małżonek", "malzonek": "małżonek", "podatnik": "podatnik", "zaliczka": "zaliczka",
+             "zaplaty": "zapłaty", "nadplata": "nadpłata", "razem": "razem", "podatek": "podatek",
+             "odl": "odliczenie", "odliczenia": "odliczenia", "udzial": "udział", "kwota": "kwota",
+             "strata": "strata", "wartosc": "wartość", "rok": "rok", "liczba": "liczba"}
+    parts = [words.get(w.lower(), w) for w in core.split("_") if w and w not in ("POMOC", "pomoc")]
+    text = " ".join(parts)
+    return text[:1].upper() + text[1:]
+
+
+def build(layout, rows, xsd_root, calc_names):
+    symbol, version, pages, orient, xsd = FORMS[layout]
+    # the long returns set four amounts in a row to keep their page count
+    WIDTH_OF["money"] = WIDTH_OF["whole"] = 3 if layout in ("PIT28", "PIT28S", "PIT36", "PIT36S") else 4
+    positions = OrderedDict()
+    if xsd:
+        positions = xsd_positions(os.path.join(xsd_root, "crd.gov.pl", xsd))
+    by_pos, same_pos = {}, defaultdict(list)
+    for r in rows:
+        if r["position"]:
+            if r["position"] in by_pos:
+                same_pos[r["position"]].append(r)  # further boxes of one position
+            else:
+                by_pos[r["position"]] = r
+
+    head, person, tail, body = [], [], [], []
+    for r in rows:
+        nm = r["name"]
+        if r["position"] and r["position"] in positions and by_pos.get(r["position"]) is r:
+            continue
+        if r["position"] and r["position"] in positions:
+            continue  # placed beside the first cell of its position
+        if HEAD_RE.search(nm):
+            head.append(r)
+        elif PERSON_RE.search(nm) and r["use"] in ("text", "date"):
+            person.append(r)
+        elif TAIL_RE.search(nm):
+            tail.append(r)
+        else:
+            body.append(r)
+
+    sections = OrderedDict()  # title -> list of lines
+
+    def sec(title):
+        return sections.setdefault(title, [])
+
+    letters = iter("ABCDEFGHIJKLMNOPQRSTUVWXYZ")
+    if head:
+        t = f"{next(letters)}. MIEJSCE I CEL SKŁADANIA"
+        for r in head:
+            sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names))
+    if person:
+        t = f"{next(letters)}. DANE IDENTYFIKACYJNE"
+        for r in person:
+            sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names))
+
+    # body: official positions in schema order, the harvested cells placed at their positions,
+    # the other harvested cells after the last positioned cell mentioned before them
+    # an unpositioned cell goes after the positioned cell whose name shares
+    # the longest beginning with its own (kom_pit28_przychod_3_sp beside
+    # kom_pit28_przychod_3_razem)
+    mapped = [(r["name"].split("_"), r["position"]) for r in rows
+              if r["position"] and r["position"] in positions and by_pos.get(r["position"]) is r]
+    anchor = {}
+    for r in body:
+        toks = r["name"].split("_")
+        best, best_n = None, 2
+        for mt, p in mapped:
+            n = 0
+            for x, y in zip(toks, mt):
+                if x != y:
+                    break
+                n += 1
+            if n > best_n:
+                best, best_n = p, n
+        anchor.setdefault(best, []).append(r)
+    placed = set()
+    cur_title, cur_row = None, None
+    letter_re = re.compile(r"^([A-Z])(\.\d+)*\.\s")
+    for p, (doc, chain, typ) in positions.items():
+        lettered = next((d for d in chain + [doc] if letter_re.match(d)), None)
+        if lettered and (cur_title is None or cur_title[0] != lettered[0]):
+            cur_title = lettered.upper()[:90]
+            cur_row = None
+        elif cur_title is None:
+            cur_title = f"{next(letters, 'Z')}. POZYCJE SZCZEGÓŁOWE"
+        row = next((d for d in reversed(chain) if d != lettered), None)
+        if row and row != cur_row:
+            sec(cur_title).append("text\t-\t12\t" + row[:150])
+            cur_row = row
+        n, suf = pnum(p)
+        number = f"{n}{suf.replace('_', '.').lstrip('.')}" if suf else str(n)
+        cap = (doc or row or "")[:140]
+        r = by_pos.get(p)
+        if r:
+            sec(cur_title).append(cell_line(r["name"], r["use"], number, cap, calc_names))
+            placed.add(r["name"])
+            for o in same_pos.get(p, []):
+                sec(cur_title).append(cell_line(o["name"], o["use"], "-", humanise(o["name"]), calc_names))
+                placed.add(o["name"])
+        else:
+            use = xsd_use(typ)
+            nm = f"przy_{layout.lower()}_{p}"
+            sec(cur_title).append(cell_line(nm, use, number, cap, calc_names))
+        for a in anchor.get(p, []):
+            sec(cur_title).append(cell_line(a["name"], a["use"], "-", humanise(a["name"]), calc_names))
+            placed.add(a["name"])
+    rest = [r for r in body if r["name"] not in placed]
+    if rest:
+        # layouts without a schema: split the cells into sections of the size of half a page
+        chunk = 36
+        for i in range(0, len(rest), chunk):
+            t = (f"{next(letters, 'Z')}. DANE" if not positions else "POZOSTAŁE POZYCJE") + \
+                (f" ({i // chunk + 1})" if len(rest) > chunk else "")
+            for r in rest[i:i + chunk]:
+                sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names))
+    if tail:
+        t = f"{next(letters, 'Z')}. INFORMACJE UZUPEŁNIAJĄCE, ZAŁĄCZNIKI I DANE KONTAKTOWE"
+        for r in tail:
+            sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names))
+    return sections
+
+
+def num_of(r):
+    p = r["position"]
+    if not p:
+        return "-"
+    n, suf = pnum(p)
+    return f"{n}{suf.replace('_', '.').lstrip('.')}" if suf else str(n)
+
+
+def xsd_use(typ):
+    t = typ.lower()
+    if "kwotac" in t or "kwota0" in t:
+        return "whole"
+    if "kwota" in t:
+        return "money"
+    if "data" in t:
+        return "date"
+    if "wybor" in t or "tak" in t or "int" in t and "1" in t:
+        return "check"
+    if "procent" in t or "decimal" in t:
+        return "ratio"
+    if "liczba" in t or "int" in t or "rok" in t:
+        return "integer"
+    return "text" if t else "money"
+
+
+def estimate(lines):
+    """Height of a section in rows of the generator's grid."""
+    h, used = 1, 12
+    for ln in lines:
+        w = int(ln.split("\t")[9]) if ln.startswith("cell") else 12
+        if "hidden" in ln.split("\t")[10 if ln.startswith("cell") else 0]:
+            continue
+        if used + w > 12:
+            h += 1
+            used = 0
+        used += w
+    return h
+
+
+def write(layout, sections, out_dir):
+    symbol, version, pages, orient, _ = FORMS[layout]
+    lines = [f"# Inventory of the layout {layout}: pages, sections and cells in tab order.",
+             "# form SYMBOL VERSION PAGES; page portrait|landscape starts a page; section TITLE;",
+             "# cell NAME CLASS NUMBER TYPE FORMAT LIMITS MASK RADIO WIDTH(1/12) FLAGS CAPTION; text NAME WIDTH CAPTION",
+             "# (tab separated, '-' = none)",
+             f"layout\t{layout}",
+             f"form\t{symbol or '-'}\t{version}\t{pages}",
+             f"page\t{'landscape' if orient == 'L' else 'portrait'}"]
+    landscape_cell = {"PIT28": "kom_pit28_przychod_3_wl_nazwisko"}.get(layout)
+    after_landscape = False
+    for title, body in sections.items():
+        if landscape_cell and any(f"\t{landscape_cell}\t" in b for b in body):
+            lines.append("page\tlandscape")
+            after_landscape = True
+        elif after_landscape:
+            lines.append("page\tportrait")
+            after_landscape = False
+        lines.append(f"section\t{title}")
+        lines.extend(body)
+    with open(os.path.join(out_dir, f"{layout}.txt"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    harvest, xsd_root, out_dir = sys.argv[1:4]
+    only = set(sys.argv[4:])
+    rows = defaultdict(list)
+    calc_names = set()
+    for ln in open(harvest, encoding="utf-8"):
+        if ln.startswith("#"):
+            continue
+        layout, name, use, pos, typ = ln.rstrip("\n").split("\t")
+        rows[layout].append({"name": name, "use": use, "position": pos})
+        if typ == "C":
+            calc_names.add(name)
+    os.makedirs(out_dir, exist_ok=True)
+    for layout in FORMS:
+        if only and layout not in only:
+            continue
+        if layout.startswith("PRZEL") or layout in ("IRB", "EDEKL_UPO", "EDEKL_UPO_BLAD", "EDEKL_PODSUMOWANIE"):
+            continue  # written by hand
+        write(layout, build(layout, rows[layout], xsd_root, calc_names), out_dir)
+
+
+if __name__ == "__main__":
+    main()
