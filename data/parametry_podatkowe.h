@@ -23,6 +23,10 @@ inline constexpr int LimitDarczyncowPITO = 8;     // donees on one PIT/O
 inline constexpr int LimitDzieciPITO = 8;         // children on one PIT/O
 inline constexpr int LimitDzieciPITDZ = 4;        // children on PIT-DZ
 inline constexpr int LiczbaZolnierzyNaPitWOT = 4; // soldiers on one PIT/WOT
+inline constexpr int LimitSpolekPITB = 2;         // partnerships on one PIT/B or PIT-28/B
+inline constexpr int LimitSrodkowPITMIT = 5;      // fixed assets on one PIT/MIT
+inline constexpr int LimitSkladnikowPITPM = 5;    // assets on one PIT/PM
+inline constexpr int LimitSkladnikowPITNZI = 4;   // assets on one PIT/NZI
 
 // --- Scale, linear tax and solidarity levy --------------------------------
 inline constexpr double StawkaSkali1 = 0.12;
