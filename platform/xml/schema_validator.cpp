@@ -3,6 +3,7 @@
 #include "platform/xml/libxml_setup.h"
 
 #include <libxml/catalog.h>
+#include <libxml/globals.h>
 #include <libxml/xmlschemas.h>
 
 namespace davevo::xml {
@@ -33,8 +34,18 @@ void collectAnyMessage(void* list, xmlErrorPtr error)
 // instead of standard error while alive.
 class ThreadErrors {
 public:
-    explicit ThreadErrors(QStringList* messages) { xmlSetStructuredErrorFunc(messages, collectAnyMessage); }
-    ~ThreadErrors() { xmlSetStructuredErrorFunc(nullptr, nullptr); }
+    explicit ThreadErrors(QStringList* messages)
+        : previous_(xmlStructuredError), previousContext_(xmlStructuredErrorContext)
+    {
+        xmlSetStructuredErrorFunc(messages, collectAnyMessage);
+    }
+    ~ThreadErrors() { xmlSetStructuredErrorFunc(previousContext_, previous_); }
+    ThreadErrors(const ThreadErrors&) = delete;
+    ThreadErrors& operator=(const ThreadErrors&) = delete;
+
+private:
+    xmlStructuredErrorFunc previous_;
+    void* previousContext_;
 };
 
 } // namespace
