@@ -197,6 +197,7 @@ public:
 
     // The global node (C_XMLGlobalne), found or created on first use.
     TKreatorDaneNode& Globalne();
+    TKreatorDaneNode& GetGlobalne() { return Globalne(); }
     // The node of a step or report (under C_XMLKroki), found or created.
     TKreatorDaneNode& GetKrok(const QString& nazwa);
     TKreatorDaneNode& Krok(const QString& nazwa) { return GetKrok(nazwa); }
@@ -206,6 +207,7 @@ public:
     int KrokiCount() const { return CountKroki(); }
 
     TKreatorMetoda Metoda();
+    TKreatorMetoda GetMetoda() { return Metoda(); }
     void SetMetoda(TKreatorMetoda metoda);
 
     // Empties the nodes of form reports (every node whose key lacks
