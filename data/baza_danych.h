@@ -1,0 +1,139 @@
+#pragma once
+
+// TdmBazaDanych: the one database module of the program. It owns the
+// connection to "Dane.db", one dataset per table, the fixed queries, and a
+// second connection for another year's file. It creates or upgrades the file
+// at start, keeps the settings store KONFIGURACJA, reloads the dictionaries
+// and answers the last-year income and random organisation look-ups.
+
+#include "data/schemat_bazy.h"
+#include "data/slowniki.h"
+#include "platform/db/dataset.h"
+#include "platform/db/sql_connection.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace davevo {
+
+// The options a random organisation is drawn by (read from the options file
+// by the main window).
+struct OpcjeLosowaniaKRS {
+    bool oppCzyListaKRS = false;  // draw from the configured list
+    QStringList oppListaKRS;      // the configured KRS numbers
+    QString oppKRSFiltrOgolny;    // a simple condition over SLOW_OPP, e.g. "(MIASTO = 'KRAKÓW')"
+};
+
+class TdmBazaDanych {
+public:
+    explicit TdmBazaDanych(const QString& sciezka = SciezkaBazy());
+    ~TdmBazaDanych();
+    TdmBazaDanych(const TdmBazaDanych&) = delete;
+    TdmBazaDanych& operator=(const TdmBazaDanych&) = delete;
+
+    // Creates the file from the structure (and fills the dictionaries) when
+    // it is missing, else brings it up to the structure; then connects.
+    // Throws db::DbError when the file cannot be created, upgraded or opened.
+    void DataModuleCreate();
+
+    QString sciezka() const { return sciezka_; }
+    bool utworzonoPlik() const { return utworzono_; }
+    const db::UpgradeNotes& zmianyStruktury() const { return zmiany_; }
+
+    // Settings store. Keys compared without regard to letter case.
+    QString OdczytajKonfiguracje(const QString& AKlucz, const QString& ADomyslnie = QString());
+    QString OdczytajKonfiguracjeLong(const QString& AKlucz, const QString& ADomyslnie = QString());
+    void ZapiszKonfiguracje(const QString& AKlucz, const QString& AWartosc);
+    void ZapiszKonfiguracjeLong(const QString& AKlucz, const QString& AWartosc);
+
+    // Dictionaries: 0..10 reloads one and says so, -1 reloads all silently,
+    // any other value only shows and closes the progress window.
+    void InitTabele(int Index);
+
+    // Last year's income amount from another year's file: 1 found, -2 the
+    // file could not be read, -3 no usable signed e-declaration of the person.
+    int wyszukajKwotePrzychoduZeszlyRok(const QString& ALastYearPath, const QString& ADeklaracjaGlowna,
+                                        const QString& ANipPesel, QString& VKwota, QString& VDeklGl);
+    // The per-year income positions by printed form name ("PIT-37" ->
+    // "2024:...;2025:..."), given at start-up by the form kinds.
+    QMap<QString, QString> PozycjeKwotyPrzychodu;
+
+    // The KRS of a randomly chosen organisation; empty when none can be chosen.
+    QString LosujKRS(const OpcjeLosowaniaKRS& opcje);
+    // The configured organisation list (qOpcjeListaKRS).
+    void UstawListeKRS(const QStringList& listaKRS);
+
+    QString PamietanaNazwa;
+    QString PamietanyOpis;
+
+    // Where dictionaries are read from, and how progress is shown (seams).
+    QString folderSlownikow = QStringLiteral(":/dictionaries");
+    std::function<std::unique_ptr<PostepWczytywania>()> fabrykaPostepu;
+
+    db::SqlConnection conPolaczenie;
+    db::SqlConnection conPolaczenie_import;
+
+    db::Dataset tblUrzedySkarbowe;
+    db::Dataset tblEDek;
+    db::Dataset tblOPP;
+    db::Dataset tblDeklaracje;
+    db::Dataset tblKonfiguracja;
+    db::Dataset tblKraje;
+    db::Dataset tblPodatnicy;
+    db::Dataset tblAdresy;
+    db::Dataset tblNaczelnicyUS;
+    db::Dataset tblPracodawcy;
+    db::Dataset tblDzialyRolne;
+    db::Dataset tblKodyPoczt;
+    db::Dataset tblKodyEkd;
+    db::Dataset tblKodySfp;
+    db::Dataset tblKodyRR;
+    db::Dataset tblKodyOR;
+    db::Dataset tblDzieci;
+    db::Dataset tblWaluty;
+
+    db::Dataset qOpcjeListaKRS;
+    db::Dataset qOPPLosowaLista;
+    db::Dataset qUSOgraniczona;
+    db::Dataset qKrajuUe;
+    db::Dataset qKrajeBezPL;
+
+    db::Dataset tblPodatnicy_import;
+    db::Dataset tblAdresy_import;
+    db::Dataset tblPracodawcy_import;
+    db::Dataset tblEDek_import;
+    db::Dataset tblDzieci_import;
+
+    // The dataset of a dictionary table (by its dictionary index 0..10).
+    db::Dataset& zbiorSlownika(int indeks);
+
+private:
+    void wczytajSlownik(int indeks, PostepWczytywania* postep, bool zKomunikatem);
+    QString odczytaj(const QString& kolumna, const QString& klucz, const QString& domyslnie, bool pustyToDomyslny);
+    void zapisz(const QString& kolumna, const QString& klucz, const QString& wartosc);
+
+    QString sciezka_;
+    bool utworzono_ = false;
+    db::UpgradeNotes zmiany_;
+};
+
+// The program's one database module (set by the start-up).
+extern TdmBazaDanych* dmBazaDanych;
+
+// Calculated fields of the e-declaration list and the employer list, and the
+// text shown for a declaration set's method.
+QString ImieNazwPeselNip(const db::Dataset& edek);
+QString UpoJest(const QString& nrRefUpo, const QString& kodBledu);
+QString NazwaWyp(const db::Dataset& pracodawca);
+QString tblDeklaracjeMETODAGetText(int metoda);
+
+// The income amount of a signed e-declaration text: the text of element
+// P_n, n taken for the document's tax year from the form's income positions.
+bool WyciagnijKwote(const QString& tresc, const QString& deklaracja, const QMap<QString, QString>& pozycje,
+                    QString& kwota);
+
+} // namespace davevo

@@ -1,0 +1,76 @@
+#pragma once
+
+// One connection to an SQLite database file through Qt SQL, with what every
+// connection of the program needs: foreign keys on, and the Polish-aware
+// case-insensitive comparison registered (collation PL_NOCASE, functions
+// PL_UPPER and PL_LOWER), so that "Łódź", "ŁÓDŹ" and "łódź" compare equal.
+
+#include "platform/db/db_error.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace davevo::db {
+
+class SqlConnection {
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+
+    SqlConnection();
+    ~SqlConnection();
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+
+    // Opens the file (ReadWrite creates a missing file). Throws DbError.
+    void open(const QString& path, Mode mode = Mode::ReadWrite);
+    void close();
+    bool isOpen() const;
+    QString path() const { return path_; }
+
+    // The Qt connection name, for datasets and queries on this connection.
+    QString name() const { return name_; }
+    QSqlDatabase database() const;
+
+    // Runs one statement with bound values; throws DbError on failure.
+    QSqlQuery exec(const QString& sql, const QVariantList& values = {}) const;
+
+    // Table names as stored in the file (without SQLite's own tables), and
+    // the column names of one table in their order.
+    QStringList tables() const;
+    QStringList columns(const QString& table) const;
+    bool hasColumn(const QString& table, const QString& column) const;
+
+    void begin();
+    void commit();
+    void rollback();
+
+private:
+    QString name_;
+    QString path_;
+};
+
+// Commits on commit(), rolls back when it ends without one (an exception).
+class Transaction {
+public:
+    explicit Transaction(SqlConnection& connection) : connection_(connection) { connection_.begin(); }
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    SqlConnection& connection_;
+    bool done_ = false;
+};
+
+// The text folded the way PL_NOCASE compares it (all Polish letters included).
+QString foldCase(const QString& text);
+
+// Quotes a name from code (table or column) for SQL; refuses anything that
+// is not a plain identifier, so no outside text can become SQL.
+QString quoteIdentifier(const QString& name);
+
+} // namespace davevo::db
