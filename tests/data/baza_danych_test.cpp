@@ -345,8 +345,9 @@ TEST(KwotaZeszlyRokTest, amount_taken_from_the_year_position_outside_attachments
     for (const Case& c : cases) {
         QString kwota;
         EXPECT_EQ(WyciagnijKwote(c.tresc, c.deklaracja, pozycje, kwota), c.kwota != nullptr) << c.tresc;
-        if (c.kwota)
+        if (c.kwota) {
             EXPECT_EQ(kwota, c.kwota);
+        }
     }
 }
 

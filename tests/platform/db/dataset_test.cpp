@@ -194,9 +194,10 @@ TEST(FilterTest, conditions_from_options_are_read_only_in_their_simple_form)
     for (const Case& c : cases) {
         const auto filter = Filter::parseCondition(QString::fromUtf8(c.text), allowed);
         EXPECT_EQ(filter.has_value(), c.accepted) << c.text;
-        if (filter)
+        if (filter) {
             EXPECT_FALSE(filter->sql().contains("= '") || filter->sql().contains("LIKE '"))
                 << "values are bound, not written into SQL: " << c.text;
+        }
     }
 }
 
