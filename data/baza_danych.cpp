@@ -98,6 +98,7 @@ TdmBazaDanych::TdmBazaDanych(const QString& sciezka)
 
 TdmBazaDanych::~TdmBazaDanych()
 {
+    setDictionaryLookup(nullptr);
     if (dmBazaDanych == this)
         dmBazaDanych = nullptr;
 }
@@ -113,6 +114,7 @@ void TdmBazaDanych::DataModuleCreate()
         utworzono_ = true;
     }
     conPolaczenie.open(sciezka_);
+    setDictionaryLookup(this);
     if (utworzono_)
         InitTabele(-1);
     PamietanaNazwa.clear();
@@ -179,6 +181,30 @@ void TdmBazaDanych::ZapiszKonfiguracjeLong(const QString& AKlucz, const QString&
 }
 
 // --- dictionaries -----------------------------------------------------------
+
+std::optional<QString> TdmBazaDanych::locate(const QString& table, const QString& keyColumn, const QString& key,
+                                             const QString& resultColumn)
+{
+    db::Dataset* zbior = nullptr;
+    if (table == QLatin1String("SLOW_US"))
+        zbior = &tblUrzedySkarbowe;
+    else if (table == QLatin1String("SLOW_KRAJE"))
+        zbior = &tblKraje;
+    if (!zbior || !conPolaczenie.isOpen())
+        return std::nullopt;
+    if (!zbior->active())
+        zbior->open();
+    // Read from the table itself, so a browser's filter on the shared dataset
+    // does not hide the row; the row found becomes current where it is shown.
+    QSqlQuery q = conPolaczenie.exec(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
+                                         .arg(db::quoteIdentifier(resultColumn), db::quoteIdentifier(table),
+                                              db::quoteIdentifier(keyColumn)),
+                                     {key});
+    if (!q.next())
+        return std::nullopt;
+    zbior->gotoBookmark(q.value(0).toLongLong());
+    return q.value(1).toString();
+}
 
 db::Dataset& TdmBazaDanych::zbiorSlownika(int indeks)
 {

@@ -8,6 +8,7 @@
 
 #include "data/schemat_bazy.h"
 #include "data/slowniki.h"
+#include "data/weryfikacja.h"
 #include "platform/db/dataset.h"
 #include "platform/db/sql_connection.h"
 
@@ -28,7 +29,7 @@ struct OpcjeLosowaniaKRS {
     QString oppKRSFiltrOgolny;    // a simple condition over SLOW_OPP, e.g. "(MIASTO = 'KRAKÓW')"
 };
 
-class TdmBazaDanych {
+class TdmBazaDanych : private DictionaryLookup {
 public:
     explicit TdmBazaDanych(const QString& sciezka = SciezkaBazy());
     ~TdmBazaDanych();
@@ -112,6 +113,10 @@ public:
     db::Dataset& zbiorSlownika(int indeks);
 
 private:
+    // The dictionary look-ups of the identifier checks (registered while the
+    // module is connected).
+    std::optional<QString> locate(const QString& table, const QString& keyColumn, const QString& key,
+                                  const QString& resultColumn) override;
     void wczytajSlownik(int indeks, PostepWczytywania* postep, bool zKomunikatem);
     QString odczytaj(const QString& kolumna, const QString& klucz, const QString& domyslnie, bool pustyToDomyslny);
     void zapisz(const QString& kolumna, const QString& klucz, const QString& wartosc);

@@ -1,6 +1,6 @@
 #include "data/baza_danych.h"
 #include "data/schemat_bazy.h"
-#include "data/wyszukiwanie_slownikow.h"
+#include "data/weryfikacja.h"
 #include "tests/data/slowniki_fixture.h"
 
 #include <QSqlQuery>
