@@ -99,24 +99,33 @@ IniDocument IniFile::load() const
 
 IniDocument IniFile::loadForUpdate() const
 {
-    QFile file(path_);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw IniError("Cannot read " + path_.toStdString() + ": " + file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IniError("Cannot read " + path_.toStdString() + ": " + file.errorString().toStdString());
-    return IniDocument::fromBytes(bytes);
+    return IniDocument::fromBytes(readFileForUpdate(path_).value_or(QByteArray()));
 }
 
 void IniFile::save(const IniDocument& document)
 {
-    QSaveFile file(path_);
+    replaceFile(path_, document.bytes());
+}
+
+std::optional<QByteArray> readFileForUpdate(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        throw IniError("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw IniError("Cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    return bytes;
+}
+
+void replaceFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
     file.setDirectWriteFallback(true);
-    const QByteArray bytes = document.bytes();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw IniError("Cannot write " + path_.toStdString() + ": " + file.errorString().toStdString());
+        throw IniError("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
 }
 
 } // namespace davevo

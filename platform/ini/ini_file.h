@@ -19,7 +19,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace davevo {
+
+// The bytes of a file about to be changed: none when it does not exist;
+// IniError when it exists but cannot be read.
+std::optional<QByteArray> readFileForUpdate(const QString& path);
+// Replaces a file's bytes through a temporary file; IniError when it fails.
+void replaceFile(const QString& path, const QByteArray& bytes);
 
 class CustomIniFile {
 public:
