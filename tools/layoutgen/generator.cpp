@@ -51,8 +51,8 @@ QString attr(const QString& s)
     out.reserve(s.size() + 8);
     for (QChar c : s) {
         switch (c.unicode()) {
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
+        case '&': out += "&#38;"; break;
+        case '"': out += "&#34;"; break;
         case '<': out += "&#60;"; break;
         case '>': out += "&#62;"; break;
         case '\r': out += "&#13;"; break;
@@ -297,6 +297,11 @@ QByteArray generateLayout(const Inventory& inv, int* pageCount)
 
     std::vector<std::vector<const Item*>> pageItems;
     std::vector<bool> pageLandscape;
+    // an inventory that starts every page itself is not rebalanced
+    int forcedPages = 1;
+    for (size_t i = 1; i < inv.sections.size(); ++i)
+        forcedPages += inv.sections[i].newPage ? 1 : 0;
+    const bool balance = forcedPages < inv.pages;
     auto paginate = [&](double scale) {
         pageItems.assign(1, {});
         pageLandscape.assign(1, inv.landscapeFirst);
@@ -311,7 +316,7 @@ QByteArray generateLayout(const Inventory& inv, int* pageCount)
             const bool forced = it.title && it.section->newPage && !pageItems.back().empty();
             const double cap = pageHeightOf(pageLandscape.back());
             const bool full = used + need > cap;
-            const bool balanced =
+            const bool balanced = balance &&
                 used + need > target && (int)pageItems.size() < inv.pages && !pageItems.back().empty();
             if (forced || full || balanced) {
                 pageItems.emplace_back();

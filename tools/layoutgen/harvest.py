@@ -148,11 +148,13 @@ MANUAL = [
     (r"^kom_pitZG_<k>", ["A", "B", "C"]),
     (r"^kom_pit36L?_.*<m>", MONTHS), (r"^kom_pit36l_.*<m>", MONTHS),
     (r"^kom_pit4r_.*<m>", MONTHS),
-    (r"^kom_ift_stawka_podatku_<section>", ["D", "E", "F", "G", "H", "I", "J", "K"]),
+    (r"^kom_ift_stawka_podatku_<section>", ["zeglug", "dywidendy", "odsetki", "naleznosci_lic", "wolnezawodyi",
+                                            "dyrektorzy", "artysci", "emerytury", "inne", "art29", "art_30",
+                                            "art30a"]),
     (r"^kom_pitBR_koszty_kwa_nieodl.*<[ni]>", ["1", "2", "3", "4", "5", "6"]),
 ]
 
-NAME_RE = re.compile(r"(?<![A-Za-z0-9_<>.])((?:kom|cb|ster|lab_pitO)_[A-Za-z0-9_<>]*[A-Za-z0-9>]"
+NAME_RE = re.compile(r"(?<![A-Za-z0-9_<>.])((?:kom|cb|ster|lab_pitO)_[A-Za-z0-9_<>]*[A-Za-z0-9>](?![A-Za-z0-9_<>])"
                      r"|przy_art12_ust1_pkt4_lit(?:a|bg)|richTresc"
                      r"|lbl[A-Z][A-Za-z]*Str(?:[1-4]|<n>)?)")
 RANGE_RE = re.compile(r"[`\"]?((?:kom|cb)_[A-Za-z0-9_]+)[`\"]?\s*(?:\.\.\.|…|to|through)\s*"
@@ -211,6 +213,8 @@ def usage_of(name, windows, writer_form):
         return writer_form
     if re.match(r"kom_(upo|info|dane|nr_|wybrana|nip_pesel)", name):
         return "text"  # printed receipt and sheet values arrive as texts
+    if re.search(r"_tytul$|_nazwa$|_opis$", n):
+        return "text"
     amount = re.search(r"przych|dochod|koszt|kwota|kwoty|podatek|podatku|zaliczk|skladk|odlicz|ulga_|ulgi|"
                        r"wartosc|wydatk|darowizn|strata|straty|razem|suma|nadplat|zaplaty|ryczalt|przy_", n)
     if re.search(r"(^|_)data(_|$)|_data_|date_|_dnia|urodzenia|_data$|_termin_", n):

@@ -70,6 +70,10 @@ FORMS = {
     "EDEKL_UPO_BLAD": ("", 0, 1, "P", None),
     "EDEKL_PODSUMOWANIE": ("", 0, 1, "P", None),
 }
+# Inventories kept by hand from the start.
+HAND_WRITTEN = {"PIT37", "IRB", "EDEKL_UPO", "EDEKL_UPO_BLAD", "EDEKL_PODSUMOWANIE"}
+# Totals and results: calculated unless the documents say otherwise.
+CALC_RE = re.compile(r"(razem|_suma|podstawa|podatek_nalezny|do_zaplaty|nadplata|_udzial$|_po_odliczeniach)")
 # The landscape page of PIT-28 (the revenue table by rate).
 LANDSCAPE_PAGES = {"PIT28": {3}}
 
@@ -146,7 +150,8 @@ def cell_line(name, use, number, caption, calc_names, hidden=False, width=None):
     for i, rx in enumerate([r"_cel_[12]$", r"_korekta_[12]$", r"_sposob_[1-4]$", r"_plec_", r"_rodzaj_[12]$"], 1):
         if use == "check" and re.search(rx, name):
             radio = i
-    ctype = "etCalculated" if name in calc_names else "etEditable"
+    ctype = "etCalculated" if name in calc_names or (CALC_RE.search(name) and not name.endswith(("_POMOC", "_pomoc"))) \
+        else "etEditable"
     flags = []
     if hidden or name.endswith(("_POMOC", "_pomoc")):
         flags.append("hidden")
@@ -360,8 +365,8 @@ def main():
     for layout in FORMS:
         if only and layout not in only:
             continue
-        if layout.startswith("PRZEL") or layout in ("IRB", "EDEKL_UPO", "EDEKL_UPO_BLAD", "EDEKL_PODSUMOWANIE"):
-            continue  # written by hand
+        if layout.startswith("PRZEL") or layout in HAND_WRITTEN:
+            continue
         write(layout, build(layout, rows[layout], xsd_root, calc_names), out_dir)
 
 
