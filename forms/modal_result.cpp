@@ -1,0 +1,49 @@
+#include "forms/modal_result.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace davevo {
+
+void UstawModalResult(QWidget* control, int result)
+{
+    if (!control)
+        return;
+    auto* dialog = qobject_cast<QDialog*>(control->window());
+    if (!dialog)
+        return;
+    if (result != mrNone)
+        dialog->done(result);
+    else
+        dialog->setResult(mrNone);
+}
+
+bool CzyKlawiszDialogowy(const QKeyEvent* event, bool enter)
+{
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held)
+        return false;
+    if (enter)
+        return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    return event->key() == Qt::Key_Escape;
+}
+
+bool RozeslijKlawiszDialogowy(QWidget* window, QKeyEvent* event)
+{
+    if (!window)
+        return false;
+    const auto children = window->findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        if (child->window() != window)
+            continue;
+        if (auto* target = dynamic_cast<DialogKeyTarget*>(child)) {
+            if (target->DialogKey(event))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace davevo

@@ -1,0 +1,48 @@
+#pragma once
+
+// Modal results of the program's windows and the dialog keys. A control that
+// closes its window with a result (a picture button, a caption button) sets
+// the result of the window it sits on before its click handler runs; a
+// window hands Enter and Escape to the controls that claim them.
+
+#include <QString>
+
+class QKeyEvent;
+class QWidget;
+
+namespace davevo {
+
+// The values the windows return; they match QDialog's accepted (1) for OK and
+// rejected (0) for no result, so a window closed without a button gives mrNone.
+enum TModalResult : int {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+};
+
+// Sets the modal result of the window that holds `control`: a result other
+// than mrNone ends a dialog with it; mrNone only clears the stored result.
+void UstawModalResult(QWidget* control, int result);
+
+// A control that reacts to Enter (its Default flag) or Escape (its Cancel
+// flag) anywhere in its window.
+class DialogKeyTarget {
+public:
+    virtual ~DialogKeyTarget() = default;
+    // True when the control took the key (and clicked itself).
+    virtual bool DialogKey(QKeyEvent* event) = 0;
+};
+
+// Offers Enter/Escape to every dialog-key control of `window` in creation
+// order; true when one took it.
+bool RozeslijKlawiszDialogowy(QWidget* window, QKeyEvent* event);
+
+// True for Enter or Escape pressed without Shift, Ctrl or Alt.
+bool CzyKlawiszDialogowy(const QKeyEvent* event, bool enter);
+
+} // namespace davevo
