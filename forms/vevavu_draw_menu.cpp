@@ -196,11 +196,9 @@ TVevavuDrawMenu::TVevavuDrawMenu(QWidget* owner)
 TVevavuDrawMenu::~TVevavuDrawMenu()
 {
     // Menus that outlive the component go back to the application's look.
-    if (auto* owner = qobject_cast<QWidget*>(parent())) {
-        for (QMenu* menu : owner->findChildren<QMenu*>())
-            if (menu->style() == FStyle)
-                menu->setStyle(nullptr);
-    }
+    for (const QPointer<QMenu>& menu : FMenus)
+        if (menu && menu->style() == FStyle)
+            menu->setStyle(nullptr);
 }
 
 void TVevavuDrawMenu::Loaded()
@@ -228,6 +226,8 @@ void TVevavuDrawMenu::AssignMenuEvents(QMenu* menu)
 {
     if (!menu)
         return;
+    if (menu->style() != FStyle)
+        FMenus.push_back(menu);
     menu->setStyle(FStyle);
     for (QAction* a : menu->actions())
         if (a->menu() && a->menu() != menu)

@@ -8,11 +8,12 @@
 // bar itself keeps the system look) when the window is loaded.
 
 #include <QColor>
+#include <QList>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QProxyStyle>
 
-class QMenu;
 class QPainter;
 
 namespace davevo {
@@ -90,6 +91,7 @@ private:
     TVevavuDrawMenuColorsText FTextColors;
     TVevavuDrawMenuColorsDraw FDrawColors;
     QProxyStyle* FStyle;
+    QList<QPointer<QMenu>> FMenus;
 };
 
 } // namespace davevo
