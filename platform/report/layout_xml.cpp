@@ -35,47 +35,39 @@ void applyAttributes(QXmlStreamReader& xml, ReportComponent& object)
     }
 }
 
-// Reads the document; the root is either given or created by class name.
-std::unique_ptr<ReportComponent> read(const QByteArray& bytes, ReportComponent* givenRoot)
+// Reads the element the reader stands on (a start element) with all its
+// children; the object is either given or created by class name.
+std::unique_ptr<ReportComponent> readSubtree(QXmlStreamReader& xml, ReportComponent* given)
 {
-    QXmlStreamReader xml(bytes);
-    std::unique_ptr<ReportComponent> createdRoot;
-    std::vector<ReportComponent*> stack;
-    bool seenRoot = false;
-    while (!xml.atEnd()) {
+    std::unique_ptr<ReportComponent> created;
+    ReportComponent* root = given;
+    const QString rootClass = xml.name().toString();
+    if (root && root->className() != rootClass)
+        readError(xml, QStringLiteral("the root element is %1, not %2").arg(rootClass, root->className()));
+    if (!root) {
+        try {
+            created = ReportClassRegistry::instance().create(rootClass);
+        } catch (const ReportError& e) {
+            readError(xml, e.message());
+        }
+        root = created.get();
+    }
+    applyAttributes(xml, *root);
+    std::vector<ReportComponent*> stack{root};
+    while (!stack.empty() && !xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
             readError(xml, QStringLiteral("document type declarations are not accepted"));
         case QXmlStreamReader::StartElement: {
-            const QString className = xml.name().toString();
-            if (stack.empty()) {
-                if (seenRoot)
-                    readError(xml, QStringLiteral("more than one root element"));
-                seenRoot = true;
-                ReportComponent* root = givenRoot;
-                if (root && root->className() != className)
-                    readError(xml, QStringLiteral("the root element is %1, not %2").arg(className, root->className()));
-                if (!root) {
-                    try {
-                        createdRoot = ReportClassRegistry::instance().create(className);
-                    } catch (const ReportError& e) {
-                        readError(xml, e.message());
-                    }
-                    root = createdRoot.get();
-                }
-                applyAttributes(xml, *root);
-                stack.push_back(root);
-                break;
-            }
             std::unique_ptr<ReportComponent> child;
             try {
-                child = ReportClassRegistry::instance().create(className);
+                child = ReportClassRegistry::instance().create(xml.name().toString());
             } catch (const ReportError& e) {
                 readError(xml, e.message());
             }
             ReportComponent* parent = stack.back();
             if (!parent->acceptsChild(*child))
-                readError(xml, QStringLiteral("%1 cannot be placed in %2").arg(className, parent->className()));
+                readError(xml, QStringLiteral("%1 cannot be placed in %2").arg(child->className(), parent->className()));
             ReportComponent* added = parent->addChild(std::move(child));
             applyAttributes(xml, *added);
             stack.push_back(added);
@@ -94,12 +86,38 @@ std::unique_ptr<ReportComponent> read(const QByteArray& bytes, ReportComponent* 
     }
     if (xml.hasError())
         readError(xml, xml.errorString());
-    if (!seenRoot)
-        throw ReportError(QStringLiteral("Layout document: no root element"));
-    return createdRoot;
+    return created;
 }
 
-void writeElement(QByteArray& out, const ReportComponent& object, int depth)
+std::unique_ptr<ReportComponent> read(const QByteArray& bytes, ReportComponent* givenRoot)
+{
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            readError(xml, QStringLiteral("document type declarations are not accepted"));
+        case QXmlStreamReader::StartElement: {
+            std::unique_ptr<ReportComponent> created = readSubtree(xml, givenRoot);
+            while (!xml.atEnd()) {
+                if (xml.readNext() == QXmlStreamReader::StartElement)
+                    readError(xml, QStringLiteral("more than one root element"));
+            }
+            if (xml.hasError())
+                readError(xml, xml.errorString());
+            return created;
+        }
+        default:
+            break;
+        }
+    }
+    if (xml.hasError())
+        readError(xml, xml.errorString());
+    throw ReportError(QStringLiteral("Layout document: no root element"));
+}
+
+} // namespace
+
+void writeLayoutElement(QByteArray& out, const ReportComponent& object, int depth)
 {
     const QByteArray indent(depth * 2, ' ');
     out += indent;
@@ -118,14 +136,12 @@ void writeElement(QByteArray& out, const ReportComponent& object, int depth)
     }
     out += ">\n";
     for (const auto& child : object.children())
-        writeElement(out, *child, depth + 1);
+        writeLayoutElement(out, *child, depth + 1);
     out += indent;
     out += "</";
     out += object.className().toUtf8();
     out += ">\n";
 }
-
-} // namespace
 
 void readLayoutInto(ReportComponent& root, const QByteArray& xml)
 {
@@ -135,6 +151,11 @@ void readLayoutInto(ReportComponent& root, const QByteArray& xml)
 std::unique_ptr<ReportComponent> readLayout(const QByteArray& xml)
 {
     return read(xml, nullptr);
+}
+
+std::unique_ptr<ReportComponent> readLayoutElement(QXmlStreamReader& xml)
+{
+    return readSubtree(xml, nullptr);
 }
 
 AttributeList attributesToWrite(const ReportComponent& object)
@@ -172,7 +193,7 @@ QString escapeAttribute(const QString& value)
 QByteArray writeLayout(const ReportComponent& root)
 {
     QByteArray out = "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n";
-    writeElement(out, root, 0);
+    writeLayoutElement(out, root, 0);
     return out;
 }
 

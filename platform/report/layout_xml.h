@@ -13,6 +13,8 @@
 
 #include <memory>
 
+class QXmlStreamReader;
+
 namespace davevo::report {
 
 class ReportComponent;
@@ -26,6 +28,11 @@ void readLayoutInto(ReportComponent& root, const QByteArray& xml);
 std::unique_ptr<ReportComponent> readLayout(const QByteArray& xml);
 
 QByteArray writeLayout(const ReportComponent& root);
+
+// The same for one element inside a larger document: the reader stands on
+// the element's start and is left on its end; the writer indents by depth.
+std::unique_ptr<ReportComponent> readLayoutElement(QXmlStreamReader& xml);
+void writeLayoutElement(QByteArray& out, const ReportComponent& object, int depth);
 
 // The attributes of `object` that the writer writes.
 AttributeList attributesToWrite(const ReportComponent& object);

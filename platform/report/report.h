@@ -38,8 +38,10 @@
 //    object in a static library may be dropped by the linker).
 
 #include "platform/report/layout_xml.h"
+#include "platform/report/prepared_file.h"
 #include "platform/report/print_state.h"
 #include "platform/report/report_objects.h"
+#include "platform/report/report_output.h"
 #include "platform/report/report_registry.h"
 
 #include <functional>

@@ -191,7 +191,7 @@ void ReportComponent::forEachDescendant(const std::function<void(ReportComponent
     }
 }
 
-ReportComponent* ReportComponent::findDescendant(const QString& name)
+ReportComponent* ReportComponent::findDescendant(const QString& name) const
 {
     for (const auto& child : m_children) {
         if (child->name() == name)

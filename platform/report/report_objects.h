@@ -89,7 +89,7 @@ public:
 
     // Every descendant, depth first in document order.
     void forEachDescendant(const std::function<void(ReportComponent&)>& visit);
-    ReportComponent* findDescendant(const QString& name);
+    ReportComponent* findDescendant(const QString& name) const;
 
 private:
     QString m_name;

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QPainter>
 
+#include <ostream>
+
 namespace davevo::report::test {
 
 class TestCell : public MemoView {
@@ -81,3 +83,13 @@ inline QByteArray readTestData(const QString& name)
 }
 
 } // namespace davevo::report::test
+
+namespace davevo::report {
+inline void PrintTo(const OutlineItem& item, std::ostream* os)
+{
+    *os << "{\"" << item.text.toStdString() << "\" page " << item.page << " top " << item.top << " [";
+    for (const OutlineItem& child : item.children)
+        PrintTo(child, os);
+    *os << "]}";
+}
+} // namespace davevo::report
