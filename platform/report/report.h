@@ -37,6 +37,7 @@
 //    from a registration function the program and the tests call (a static
 //    object in a static library may be dropped by the linker).
 
+#include "platform/report/layout_library.h"
 #include "platform/report/layout_xml.h"
 #include "platform/report/prepared_file.h"
 #include "platform/report/print_state.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -276,6 +277,26 @@ TEST_F(Output, pdf_export_has_the_pages_sizes_text_and_embedded_fonts)
         EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+"))))
             << "font not embedded: " << line.toStdString();
     }
+}
+
+TEST_F(Output, the_printer_sink_prints_the_range_on_the_pages_paper)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        PrinterSink sink(printer);
+        EXPECT_EQ(printReport(report, sink, ptNormal, {2, 2}), 1);
+    }
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    if (info.isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdfinfo) is not installed";
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595"))))
+        << info.toStdString();
+    EXPECT_TRUE(run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).contains(QStringLiteral("STRONA POZIOMA")));
 }
 
 TEST_F(Output, pdf_export_to_an_unwritable_place_fails_clearly)
