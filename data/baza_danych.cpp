@@ -4,6 +4,7 @@
 #include "data/otwieranie_bazy.h"
 #include "platform/db/filter.h"
 #include "platform/shell/services.h"
+#include "resources/dictionary_resources.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -217,6 +218,7 @@ db::Dataset& TdmBazaDanych::zbiorSlownika(int indeks)
 void TdmBazaDanych::wczytajSlownik(int indeks, PostepWczytywania* postep, bool zKomunikatem)
 {
     const OpisSlownika& opis = OpisySlownikow().at(indeks);
+    resources::initDictionaryResources();
     // The document is read whole first, so a damaged one changes nothing.
     const RekordySlownika rekordy = CzytajSlownik(opis, folderSlownikow);
     WczytajSlownik(conPolaczenie, opis, rekordy, postep);
