@@ -18,10 +18,10 @@ public:
     virtual void Zapisz(const QString& klucz, const QString& wartosc) = 0;
 };
 
-// The store in use. Until the program attaches its settings store, settings
-// live in memory for the run.
+// The store in use: the database module's settings store (dmBazaDanych);
+// while there is no database module, settings live in memory for the run.
 WindowSettingsStore& UstawieniaOkien();
-// Attaches a store (null restores the in-memory one); returns the previous.
+// Replaces the store (null restores the program's one); returns the previous.
 std::unique_ptr<WindowSettingsStore> UstawUstawieniaOkien(std::unique_ptr<WindowSettingsStore> store);
 
 } // namespace davevo

@@ -351,6 +351,16 @@ void TVevavuDrawMenu::DrawItem(QPainter& painter, const QMenu* menu, const QActi
         painter.drawText(QRect(text.left(), r.top() + h + 4, text.width(), r.bottom() - (r.top() + h + 4)),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, hint);
     }
+    if (item->menu()) {
+        // The arrow of a sub-menu, in the room measured for it.
+        const QColor arrow = enabled ? FTextColors.Color(TVevavuDrawMenuColorsText::Caption) : disabled;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(arrow);
+        const QPointF tip(r.right() - 5, r.top() + 2 + h / 2.0);
+        const QPointF points[3] = {tip + QPointF(-4, -4), tip, tip + QPointF(-4, 4)};
+        painter.drawPolygon(points, 3);
+    }
     if (!item->icon().isNull()) {
         const QSize size(16, 16);
         const int x = std::max(0, (kGutter - (r.left() + 4) - size.width()) / 2) + r.left() + 2;

@@ -1,6 +1,7 @@
 #include "forms/vevavu_spin_edit.h"
 
 #include "forms/look.h"
+#include "platform/text/number_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -310,13 +311,21 @@ void TVevavuSCFloatSpinEdit::SetDecimalPlaces(int places)
 
 namespace {
 
+// A number written with the locale's separators; thousands are grouped from
+// 1 000 on, as amounts are written on the forms.
 QString liczba(double value, int decimals, bool grouping)
 {
-    QLocale locale;
-    locale.setNumberOptions(grouping ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
+    const QLocale locale;
+    NumberSeparators separators;
+    separators.decimal = locale.decimalPoint().isEmpty() ? QLatin1Char(',') : locale.decimalPoint().at(0);
+    if (!locale.groupSeparator().isEmpty())
+        separators.thousands = locale.groupSeparator().at(0);
+    QString pattern = grouping ? QStringLiteral(",0") : QStringLiteral("0");
     if (decimals < 0)
-        return locale.toString(value, 'f', QLocale::FloatingPointShortest);
-    return locale.toString(value, 'f', decimals);
+        pattern += QStringLiteral(".##########");
+    else if (decimals > 0)
+        pattern += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+    return formatFloat(pattern, value, separators);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "data/window_settings.h"
+#include "tests/data/slowniki_fixture.h"
 #include "data/wz_forma.h"
 #include "tests/forms/key_helpers.h"
 #include "tests/support/fake_services.h"
@@ -169,4 +170,15 @@ TEST(BaseWindows, PopupMenusTakeTheProgramColoursWhenTheWindowIsShown)
               QColor(0x37, 0x82, 0xBF));
     EXPECT_EQ(form.fdmLadnePopupMenu->GradientColors().Color(TVevavuDrawMenuColorsGradient::SelectedEnd),
               QColor(0xE9, 0xF2, 0xF9));
+}
+
+TEST(BaseWindows, WindowSettingsGoToTheProgramSettingsStore)
+{
+    test::ModulBazy baza;
+    TwzForma form;
+    form.setObjectName(QStringLiteral("frmDruk"));
+    form.ZapiszUstawienie(form.KluczFormy(QStringLiteral("marginLeft_PIT37")), QStringLiteral("12"));
+    EXPECT_EQ(baza.modul->OdczytajKonfiguracje(QStringLiteral("FRMDRUK_MARGINLEFT_PIT37")), QStringLiteral("12"));
+    baza.modul->ZapiszKonfiguracje(QStringLiteral("frmDruk_cbDwustronnie"), QStringLiteral("1"));
+    EXPECT_EQ(form.OdczytajUstawienie(QStringLiteral("frmDruk_cbDwustronnie"), QStringLiteral("0")), QStringLiteral("1"));
 }

@@ -50,17 +50,17 @@ TEST(Combo, LargerRealValueShowsTheRestrictedOneWithTheRealInGrey)
     QWidget window;
     auto* combo = new TVevavuComboFloat(&window);
     combo->SetDecimalPlaces(2);
-    combo->SetValue(15000);
-    combo->SetRestrictedValue(10000);
+    combo->SetValue(1500);
+    combo->SetRestrictedValue(1000);
     auto* other = new QLineEdit(&window);
     other->move(0, 40);
     window.show();
     QApplication::setActiveWindow(&window);
     other->setFocus();
     RestrictedSpinEdit* spin = combo->SpinEdit();
-    EXPECT_EQ(spin->text(), QStringLiteral("10") + nbsp + QStringLiteral("000,00"));
+    EXPECT_EQ(spin->text(), QStringLiteral("1") + nbsp + QStringLiteral("000,00")) << "amounts are grouped from 1 000 on";
     EXPECT_TRUE(spin->PokazujeRzeczywista());
-    EXPECT_EQ(spin->TekstRzeczywisty(), QStringLiteral("15") + nbsp + QStringLiteral("000,00"));
+    EXPECT_EQ(spin->TekstRzeczywisty(), QStringLiteral("1") + nbsp + QStringLiteral("500,00"));
 
     // The grey value is drawn at the left of a right-aligned box.
     const QImage shot = spin->grab().toImage();
@@ -76,7 +76,7 @@ TEST(Combo, LargerRealValueShowsTheRestrictedOneWithTheRealInGrey)
 
     // Entering the box shows the real value; typing replaces both values.
     combo->setFocus();
-    EXPECT_EQ(spin->text(), QStringLiteral("15") + nbsp + QStringLiteral("000,00"));
+    EXPECT_EQ(spin->text(), QStringLiteral("1") + nbsp + QStringLiteral("500,00"));
     EXPECT_FALSE(spin->PokazujeRzeczywista());
     spin->selectAll();
     test::wpisz(spin, QStringLiteral("700"));

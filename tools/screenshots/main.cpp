@@ -1,0 +1,248 @@
+// Draws the program's own windows and controls offscreen and writes them as
+// PNG files, so their look can be checked without a display.
+
+#include "data/komunikat_okno.h"
+#include "data/wz_forma.h"
+#include "forms/look.h"
+#include "forms/vevavu_combo.h"
+#include "forms/vevavu_sc_check_button.h"
+#include "forms/vevavu_sc_panel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QTextStream>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace davevo;
+
+namespace {
+
+QString folder;
+
+bool zapisz(const QImage& image, const QString& name)
+{
+    const QString path = QDir(folder).filePath(name);
+    if (!image.save(path)) {
+        QTextStream(stderr) << "cannot write " << path << Qt::endl;
+        return false;
+    }
+    QTextStream(stdout) << path << Qt::endl;
+    return true;
+}
+
+QImage zrzut(QWidget& w)
+{
+    w.show();
+    QApplication::processEvents();
+    return w.grab().toImage();
+}
+
+bool komunikaty()
+{
+    struct Przyklad {
+        int kind;
+        const char* text;
+        QStringList captions;
+        QString phrase;
+    } przyklady[] = {
+        {0, "Wskazówka: kwoty można wklejać wprost z arkusza.", {"OK"}, {}},
+        {1, "Dane zostały zapisane.", {"OK"}, {}},
+        {2, "Czy chcesz dołączyć załącznik PIT/O?", {"Tak", "Nie"}, {}},
+        {3, "Dane podatnika są używane przez zapisane deklaracje.\r\nNie można usunąć.", {"OK"}, {}},
+        {4, "Numer NIP ma niepoprawną cyfrę kontrolną.", {"Poprawię", "Zapisz jak jest"}, {}},
+        {5, "Deklaracja została wysłana.", {"OK"}, {}},
+        {6, "Utworzono plik PDF z deklaracją.", {"OK", "Otwórz"}, {}},
+        {7, "Wysłać urzędowe poświadczenie odbioru na adres e-mail?", {"Wyślij", "Przerwij"}, {}},
+        {8, "Na pewno zakończyć działanie programu?", {"Tak", "Nie"}, {}},
+        {9, "Aby usunąć wskazane e-Deklaracje wpisz: USUŃ", {"OK", "Anuluj"}, QStringLiteral("USUŃ")},
+    };
+    bool ok = true;
+    for (const auto& p : przyklady) {
+        MessageRequest r;
+        r.kind = p.kind;
+        r.title = QStringLiteral("davevo 2025");
+        r.text = QString::fromUtf8(p.text);
+        for (int i = 0; i < p.captions.size(); ++i)
+            r.captions[i] = p.captions[i];
+        r.defaultButton = 1;
+        r.cancelButton = p.captions.size() > 1 ? 2 : 1;
+        r.phrase = p.phrase;
+        TfrmKomunikat okno;
+        okno.Przygotuj(r);
+        if (!p.phrase.isEmpty())
+            okno.edHaslo->setText(QStringLiteral("USU"));
+        ok &= zapisz(zrzut(okno), QStringLiteral("komunikat_%1.png").arg(p.kind));
+    }
+
+    MessageRequest cztery;
+    cztery.kind = 2;
+    cztery.title = QStringLiteral("davevo 2025");
+    cztery.text = QStringLiteral(
+        "W bazie są dane z poprzedniego roku.\r\nCo zrobić z danymi osób, które już istnieją w tym roku?");
+    cztery.captions[0] = QStringLiteral("Zastąp");
+    cztery.captions[1] = QStringLiteral("Pomiń");
+    cztery.captions[2] = QStringLiteral("Zastąp wszystkie");
+    cztery.captions[3] = QStringLiteral("Pomiń wszystkie");
+    TfrmKomunikat okno;
+    okno.Przygotuj(cztery);
+    ok &= zapisz(zrzut(okno), QStringLiteral("komunikat_cztery_przyciski.png"));
+
+    MessageRequest kolumny;
+    kolumny.kind = 1;
+    kolumny.title = QStringLiteral("davevo 2025");
+    kolumny.monospace = true;
+    kolumny.text = QStringLiteral("Formularz   Poz.  Kwota\r\nPIT-37      29    12 345,00\r\nPIT/O       47       250,00");
+    kolumny.captions[0] = QStringLiteral("OK");
+    TfrmKomunikat kol;
+    kol.Przygotuj(kolumny);
+    ok &= zapisz(zrzut(kol), QStringLiteral("komunikat_czcionka_stala.png"));
+    return ok;
+}
+
+// A list window that serves as a combo's drop-down.
+class ListaKrajow : public TwzForma {
+public:
+    explicit ListaKrajow(QWidget* owner)
+        : TwzForma(owner)
+    {
+        resize(220, 150);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(1, 1, 1, 1);
+        lista = new QListWidget(this);
+        lista->addItems({QStringLiteral("Austria"), QStringLiteral("Belgia"), QStringLiteral("Czechy"),
+                         QStringLiteral("Niemcy"), QStringLiteral("Polska"), QStringLiteral("Słowacja")});
+        lista->setCurrentRow(4);
+        layout->addWidget(lista);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, kolory::Ramka);
+        setPalette(p);
+    }
+    QListWidget* lista;
+};
+
+TwzShow* oknoZKombi(TVevavuComboString*& kraj)
+{
+    auto* show = new TwzShow;
+    show->setObjectName(QStringLiteral("frmPrzyklad"));
+    show->setWindowTitle(QStringLiteral("Dane podatnika"));
+    auto* form = new QWidget(show->pnlZawartosc);
+    form->setGeometry(16, 16, 540, 300);
+    QPalette lp = form->palette();
+    lp.setColor(QPalette::WindowText, kolory::Etykieta);
+    form->setPalette(lp);
+    const auto etykieta = [&](const QString& text, int y) {
+        auto* l = new QLabel(text, form);
+        l->move(0, y + 3);
+    };
+    etykieta(QStringLiteral("Kraj zamieszkania:"), 0);
+    kraj = new TVevavuComboString(form);
+    kraj->setGeometry(180, 0, 200, 21);
+    kraj->SetValue(QStringLiteral("Polska"));
+
+    etykieta(QStringLiteral("Przychód (kwota):"), 36);
+    auto* kwota = new TVevavuComboFloat(form);
+    kwota->setGeometry(180, 36, 200, 21);
+    kwota->SetDecimalPlaces(2);
+    kwota->SetValue(12345.67);
+    kwota->SetRestrictedValue(12345.67);
+
+    etykieta(QStringLiteral("Ulga (ponad limit):"), 72);
+    auto* ulga = new TVevavuComboFloat(form);
+    ulga->setGeometry(180, 72, 200, 21);
+    ulga->SetDecimalPlaces(2);
+    ulga->SetValue(15000);
+    ulga->SetRestrictedValue(9637.2);
+    ulga->SetAdditionalShow(true);
+
+    etykieta(QStringLiteral("Liczba dzieci:"), 108);
+    auto* dzieci = new TVevavuComboInteger(form);
+    dzieci->setGeometry(180, 108, 80, 21);
+    dzieci->SetRestrictedValue(2);
+    dzieci->SetValue(2);
+
+    auto* dwustronny = new TVevavuSCCheckButton(form);
+    dwustronny->setText(QStringLiteral("Druk dwustronny"));
+    dwustronny->setGeometry(180, 150, 160, 26);
+    dwustronny->SetChecked(true);
+    dwustronny->Invalidate();
+
+    auto* panel = new TVevavuSCPanel(form);
+    panel->setGeometry(0, 196, 260, 60);
+    panel->SetBorders(1, 0, 0);
+    panel->SetPictureOff(ObrazekKomunikatu(6));
+    panel->SetCaption(QStringLiteral("Nowa deklaracja"));
+    panel->SetDescription(QStringLiteral("Kreator poprowadzi przez kolejne pytania"));
+    panel->Loaded();
+
+    auto* wylaczony = new TVevavuSCPanel(form);
+    wylaczony->setGeometry(272, 196, 260, 60);
+    wylaczony->SetBorders(1, 0, 0);
+    wylaczony->SetPictureOff(ObrazekKomunikatu(7));
+    wylaczony->SetCaption(QStringLiteral("Wyślij e-Deklarację"));
+    wylaczony->SetDescription(QStringLiteral("Niedostępne przed sprawdzeniem"));
+    wylaczony->setEnabled(false);
+    wylaczony->Loaded();
+    return show;
+}
+
+bool okna()
+{
+    bool ok = true;
+    TVevavuComboString* kraj = nullptr;
+    std::unique_ptr<TwzShow> show(oknoZKombi(kraj));
+    ok &= zapisz(zrzut(*show), QStringLiteral("okno_bazowe.png"));
+
+    // The drop-down drawn where the combo puts it, over its window.
+    std::unique_ptr<ListaKrajow> lista(TwzForma::CreateForCombo<ListaKrajow>(show.get(), kraj, QString()));
+    kraj->AssignDropDownControl(lista.get());
+    const QPoint origin = kraj->mapTo(show.get(), QPoint(0, 0));
+    const QPoint place =
+        PolozenieRozwijanej(cpBottomRight, origin, kraj->size(), lista->size(), kraj->InnerButton()->width(), true, 10000);
+    QImage image = zrzut(*show);
+    const QImage drop = zrzut(*lista);
+    {
+        QPainter p(&image);
+        p.drawImage(place, drop);
+    }
+    ok &= zapisz(image, QStringLiteral("combo_rozwijana.png"));
+
+    // A popup menu in the program's colours.
+    auto* menu = new QMenu(show.get());
+    menu->addAction(QStringLiteral("Edytuj\tCtrl+E"));
+    QAction* hint = menu->addAction(QStringLiteral("Usuń"));
+    hint->setStatusTip(QStringLiteral("Usuwa zaznaczoną osobę z bazy"));
+    menu->addSeparator();
+    QAction* checked = menu->addAction(QStringLiteral("Pokaż ukryte"));
+    checked->setCheckable(true);
+    checked->setChecked(true);
+    QAction* off = menu->addAction(QStringLiteral("Importuj z pliku"));
+    off->setEnabled(false);
+    menu->addMenu(QStringLiteral("Sortuj"))->addAction(QStringLiteral("Nazwisko"));
+    show->fdmLadnePopupMenu->Loaded();
+    menu->setActiveAction(hint);
+    ok &= zapisz(zrzut(*menu), QStringLiteral("menu.png"));
+    menu->hide();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    if (!QDir().mkpath(folder)) {
+        QTextStream(stderr) << "cannot create " << folder << Qt::endl;
+        return 2;
+    }
+    const bool ok = komunikaty() && okna();
+    return ok ? 0 : 1;
+}
