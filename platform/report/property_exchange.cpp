@@ -14,6 +14,16 @@ PropertyExchange::PropertyExchange(const AttributeList& attributes)
         m_index.insert(m_attributes[i].first, i);
 }
 
+PropertyExchange PropertyExchange::sameClassCopy(const AttributeList& collected)
+{
+    PropertyExchange exchange;
+    exchange.m_mode = Mode::Apply;
+    exchange.m_attributes = collected;
+    exchange.m_consumed = QList<bool>(collected.size(), false);
+    exchange.m_next = 0;
+    return exchange;
+}
+
 AttributeList PropertyExchange::unconsumed() const
 {
     AttributeList rest;
@@ -26,6 +36,16 @@ AttributeList PropertyExchange::unconsumed() const
 
 const QString* PropertyExchange::take(const QString& name)
 {
+    if (m_next >= 0) {
+        if (m_next < m_attributes.size() && m_attributes[m_next].first == name) {
+            m_consumed[m_next] = true;
+            return &m_attributes[m_next++].second;
+        }
+        // Not the same sequence after all: fall back to look-ups by name.
+        for (int i = 0; i < m_attributes.size(); ++i)
+            m_index.insert(m_attributes[i].first, i);
+        m_next = -1;
+    }
     const auto it = m_index.constFind(name);
     if (it == m_index.constEnd())
         return nullptr;

@@ -27,6 +27,9 @@ public:
     static PropertyExchange collector();
     // Applies the given texts; properties without a text keep their value.
     explicit PropertyExchange(const AttributeList& attributes);
+    // Applies texts collected from an object of the same class: the
+    // properties come in the same order, so no look-up by name is needed.
+    static PropertyExchange sameClassCopy(const AttributeList& collected);
 
     Mode mode() const { return m_mode; }
     bool collecting() const { return m_mode == Mode::Collect; }
@@ -73,6 +76,7 @@ private:
     AttributeList m_attributes;
     QHash<QString, int> m_index;
     QList<bool> m_consumed;
+    qsizetype m_next = -1; // position in an ordered copy, -1 otherwise
     QString m_objectName;
 };
 

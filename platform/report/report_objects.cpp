@@ -171,7 +171,14 @@ bool ReportComponent::setProperty(const QString& name, const QString& value)
 
 void ReportComponent::assign(const ReportComponent& source)
 {
-    applyProperties(source.properties());
+    if (source.className() != className()) {
+        applyProperties(source.properties());
+        return;
+    }
+    PropertyExchange exchange = PropertyExchange::sameClassCopy(source.properties());
+    exchangeProperties(exchange);
+    m_unknown = exchange.unconsumed();
+    propertiesApplied();
 }
 
 std::unique_ptr<ReportComponent> ReportComponent::clone() const
@@ -332,11 +339,6 @@ bool MemoView::alwaysWritten(const QString& property) const
 {
     return property == QLatin1String("Text") || property.startsWith(QLatin1String("Font."))
         || View::alwaysWritten(property);
-}
-
-void MemoView::propertiesApplied()
-{
-    View::propertiesApplied();
 }
 
 void MemoView::draw(DrawContext& context)

@@ -168,7 +168,6 @@ public:
 
     void exchangeProperties(PropertyExchange& exchange) override;
     bool alwaysWritten(const QString& property) const override;
-    void propertiesApplied() override;
 
     // Background, frame, then the text.
     void draw(DrawContext& context) override;

@@ -4,6 +4,7 @@
 #include "tools/davevo-tool/command.h"
 
 #include "platform/report/report.h"
+#include "resources/layout_resources.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -48,6 +49,12 @@ int render(const QStringList& arguments)
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("png"))
         return fail(QStringLiteral("the output must be a .pdf or a .png file"));
 
+    addLayoutProvider([](const QString& name) -> std::optional<QByteArray> {
+        QByteArray text = davevo::resources::layoutResource(QStringLiteral("VXT_") + name);
+        if (text.isEmpty())
+            return std::nullopt;
+        return text;
+    });
     Report report;
     if (QFileInfo(layout).isFile()) {
         report.loadFromFile(layout);

@@ -1,4 +1,5 @@
 #include "platform/report/report.h"
+#include "platform/report/report_script.h"
 #include "tests/platform/report/test_cell.h"
 
 #include <gtest/gtest.h>
@@ -154,4 +155,42 @@ TEST(PreparationFlow, bands_that_do_not_fit_above_the_footer_start_a_new_page)
     EXPECT_EQ(report.prepared().page(2)->bands().size(), 2u + 25 - 18);
     EXPECT_EQ(report.prepared().outline.size(), 3u) << "one outline root per output page";
     EXPECT_EQ(report.prepared().outline[2].page, 2);
+}
+
+TEST(OutlineScript, runs_the_outline_statements_of_a_procedure_and_nothing_else)
+{
+    const ReportScript script({
+        QStringLiteral("// built by the designer"),
+        QStringLiteral("procedure Header(Sender: TfrxComponent);"),
+        QStringLiteral("var i: Integer;"),
+        QStringLiteral("begin"),
+        QStringLiteral("  outline.levelroot;  { lower case works too }"),
+        QStringLiteral("  Outline.AddItem('Strona ' + '1');"),
+        QStringLiteral("  if True then begin Set('x', 1); end;"),
+        QStringLiteral("end;"),
+        QStringLiteral("procedure Section(Sender: TfrxComponent);"),
+        QStringLiteral("begin"),
+        QStringLiteral("  (* a comment with Outline.LevelRoot; inside *)"),
+        QStringLiteral("  Outline.AddItem('C. DANE ''X'' end;'#32'Y');"),
+        QStringLiteral("  Outline.LevelUp"),
+        QStringLiteral("end;"),
+        QStringLiteral("begin"),
+        QStringLiteral("end."),
+    });
+    EXPECT_TRUE(script.hasProcedure(QStringLiteral("HEADER")));
+    EXPECT_FALSE(script.hasProcedure(QStringLiteral("Missing")));
+    OutlineBuilder outline;
+    script.run(QStringLiteral("Header"), outline, 0, 0);
+    script.run(QStringLiteral("Section"), outline, 0, 50);
+    script.run(QStringLiteral("Section"), outline, 0, 80);
+    script.run(QStringLiteral("Missing"), outline, 0, 90);
+    script.run(QStringLiteral("Header"), outline, 1, 0);
+    const std::vector<OutlineItem> expected = {
+        {QStringLiteral("Strona 1"),
+         0,
+         0,
+         {{QStringLiteral("C. DANE 'X' end; Y"), 0, 50, {}}, {QStringLiteral("C. DANE 'X' end; Y"), 0, 80, {}}}},
+        {QStringLiteral("Strona 1"), 1, 0, {}},
+    };
+    EXPECT_EQ(outline.takeItems(), expected);
 }
