@@ -7,6 +7,7 @@
 #include "resources/dictionary_resources.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 
@@ -116,8 +117,22 @@ void TdmBazaDanych::DataModuleCreate()
     }
     conPolaczenie.open(sciezka_);
     setDictionaryLookup(this);
-    if (utworzono_)
-        InitTabele(-1);
+    if (utworzono_) {
+        try {
+            InitTabele(-1);
+        } catch (...) {
+            // The file holds nothing of the user's yet: remove it, so the
+            // next start creates it again and fills the dictionaries anew
+            // instead of going on with empty ones.
+            setDictionaryLookup(nullptr);
+            for (int i = 0; i < OpisySlownikow().size(); ++i)
+                zbiorSlownika(i).close();
+            conPolaczenie.close();
+            QFile::remove(sciezka_);
+            utworzono_ = false;
+            throw;
+        }
+    }
     PamietanaNazwa.clear();
     PamietanyOpis.clear();
 }

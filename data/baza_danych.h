@@ -38,7 +38,8 @@ public:
 
     // Creates the file from the structure (and fills the dictionaries) when
     // it is missing, else brings it up to the structure; then connects.
-    // Throws db::DbError when the file cannot be created, upgraded or opened.
+    // Throws db::DbError when the file cannot be created, upgraded or opened;
+    // a new file whose dictionaries could not be filled is removed again.
     void DataModuleCreate();
 
     QString sciezka() const { return sciezka_; }

@@ -95,9 +95,6 @@ RekordySlownika CzytajSlownik(const OpisSlownika& opis, const QString& folder)
         throw db::DbError(QStringLiteral("Brak zasobu słownika %1.").arg(opis.zasob));
     const QByteArray dane = db::unpackIfCompressed(plik.readAll());
 
-    QHash<QString, int> indeksPola;
-    for (int i = 0; i < opis.pola.size(); ++i)
-        indeksPola.insert(opis.pola[i].element, i);
     const bool zOdsunem = opis.indeks == 0;
 
     RekordySlownika wynik;
@@ -116,7 +113,11 @@ RekordySlownika CzytajSlownik(const OpisSlownika& opis, const QString& folder)
                 klucz.clear();
                 wynik.odsun.push_back(QString());
             } else if (glebokosc == 3) {
-                pole = indeksPola.value(xml.name().toString(), -1);
+                pole = -1;
+                const QStringView nazwa = xml.name();
+                for (int i = 0; i < opis.pola.size() && pole < 0; ++i)
+                    if (nazwa == opis.pola[i].element)
+                        pole = i;
                 tekst.clear();
                 if (zOdsunem && xml.name() == QLatin1String("Nazwa"))
                     wynik.odsun.back() = xml.attributes().value(QLatin1String("Odsun")).toString();
@@ -134,7 +135,7 @@ RekordySlownika CzytajSlownik(const OpisSlownika& opis, const QString& folder)
                     klucz = tekst;
                 pole = -1;
             } else if (glebokosc == 2) {
-                wynik.wartosci.push_back(rekord);
+                wynik.wartosci.push_back(std::move(rekord));
                 wynik.klucze.push_back(klucz);
             }
             --glebokosc;

@@ -39,7 +39,8 @@ void Dataset::setSort(const QString& sort)
             if (direction != QLatin1String("ASC") && direction != QLatin1String("DESC"))
                 throw DbError(QStringLiteral("Not a valid sort: %1").arg(sort));
         }
-        parts << quoteIdentifier(words[0]) + QLatin1Char(' ') + direction;
+        // Texts sort in the Polish alphabet; numbers are not affected by the collation.
+        parts << quoteIdentifier(words[0]) + QStringLiteral(" COLLATE PL_SORT ") + direction;
     }
     sort_ = sort;
     orderBy_ = parts.join(QStringLiteral(", "));

@@ -49,7 +49,8 @@ public:
     // Rows in random order (a freshly shuffled list at every open).
     void setRandomOrder(bool random) { randomOrder_ = random; }
     // "COL ASC", "COL DESC" or a comma-separated list of those; empty is the
-    // table's own order. Reselects when open.
+    // table's own order. Texts sort in the Polish alphabet, any letter case.
+    // Reselects when open.
     void setSort(const QString& sort);
     QString sort() const { return sort_; }
 

@@ -1,6 +1,7 @@
 #include "platform/db/sql_connection.h"
 
 #include <QAtomicInteger>
+#include <QCollator>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -26,6 +27,19 @@ int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
     const QString left = foldCase(QString::fromUtf8(static_cast<const char*>(a), lengthA));
     const QString right = foldCase(QString::fromUtf8(static_cast<const char*>(b), lengthB));
     return left.compare(right);
+}
+
+// Sorting in the Polish alphabet (ą after a, ł after l, ...), without regard to case.
+int comparePolish(void*, int lengthA, const void* a, int lengthB, const void* b)
+{
+    thread_local const QCollator collator = [] {
+        QCollator c{QLocale(QLocale::Polish, QLocale::Poland)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(false);
+        return c;
+    }();
+    return collator.compare(QString::fromUtf8(static_cast<const char*>(a), lengthA),
+                            QString::fromUtf8(static_cast<const char*>(b), lengthB));
 }
 
 void setTextResult(sqlite3_context* context, const QString& text)
@@ -67,6 +81,8 @@ void registerFunctions(const QSqlDatabase& database)
         throw DbError(QStringLiteral("The SQLite driver gives no native handle."));
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     int rc = sqlite3_create_collation(handle, "PL_NOCASE", SQLITE_UTF8, nullptr, compareNoCase);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_collation(handle, "PL_SORT", SQLITE_UTF8, nullptr, comparePolish);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(handle, "PL_UPPER", 1, flags, nullptr, upperFunction, nullptr, nullptr);
     if (rc == SQLITE_OK)

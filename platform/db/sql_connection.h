@@ -3,7 +3,8 @@
 // One connection to an SQLite database file through Qt SQL, with what every
 // connection of the program needs: foreign keys on, and the Polish-aware
 // case-insensitive comparison registered (collation PL_NOCASE, functions
-// PL_UPPER and PL_LOWER), so that "Łódź", "ŁÓDŹ" and "łódź" compare equal.
+// PL_UPPER and PL_LOWER), so that "Łódź", "ŁÓDŹ" and "łódź" compare equal,
+// and the collation PL_SORT that orders texts in the Polish alphabet.
 
 #include "platform/db/db_error.h"
 

@@ -150,6 +150,31 @@ TEST(SlownikiTest, a_single_reload_counts_rows_down_and_reports_when_done)
     EXPECT_EQ(b.postep.destroyed, 2);
 }
 
+TEST(SlownikiTest, a_new_file_whose_dictionaries_cannot_be_filled_is_made_again_at_the_next_start)
+{
+    FakeServices services;
+    TempProgramFolder folder;
+    QTemporaryDir slowniki;
+    const QMap<int, QString> d = maleSlowniki();
+    for (auto it = d.begin(); it != d.end(); ++it)
+        if (it.key() != 5)
+            zapiszSlownik(slowniki.path(), it.key(), it.value());
+    {
+        TdmBazaDanych modul(folder.file("Dane.db"));
+        modul.folderSlownikow = slowniki.path();
+        modul.fabrykaPostepu = nullptr;
+        EXPECT_THROW(modul.DataModuleCreate(), db::DbError);
+        EXPECT_FALSE(QFile::exists(folder.file("Dane.db")));
+    }
+    zapiszSlownik(slowniki.path(), 5, d[5]);
+    TdmBazaDanych modul(folder.file("Dane.db"));
+    modul.folderSlownikow = slowniki.path();
+    modul.fabrykaPostepu = nullptr;
+    modul.DataModuleCreate();
+    EXPECT_TRUE(modul.utworzonoPlik());
+    EXPECT_EQ(column(modul.conPolaczenie, "SELECT count(*) FROM SLOW_US"), QStringList{"3"});
+}
+
 TEST(SlownikiTest, a_reload_that_fails_half_way_keeps_the_previous_rows)
 {
     ModulBazy b;

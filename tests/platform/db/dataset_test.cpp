@@ -150,7 +150,9 @@ TEST_F(DatasetTest, bookmarks_sort_calculated_fields_and_after_scroll)
     d.addCalcField("OPIS", [](const Dataset& row) { return row.text("KOD") + " " + row.text("NAZWA"); });
     d.setSort("NAZWA DESC");
     d.open();
-    EXPECT_EQ(d.text("NAZWA"), QString::fromUtf8("Łódź"));
+    EXPECT_EQ(names(d), (QStringList{"O'Brien", QString::fromUtf8("Łódź"), QString::fromUtf8("ŁOMŻA"),
+                                     QString::fromUtf8("Kraków"), QString::fromUtf8("Gdańsk"), "50%_off"}))
+        << "descending in the Polish alphabet: Ł between L and M, ó after o, any letter case";
     ASSERT_TRUE(d.locate("KOD", "30-001"));
     EXPECT_EQ(d.text("OPIS"), QString::fromUtf8("30-001 Kraków"));
     const Dataset::Bookmark mark = d.bookmark();
