@@ -49,21 +49,8 @@ TfrmKomunikat::TfrmKomunikat(QWidget* owner)
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 
     panTop = new PasekTytulu(this);
-    panTop->setObjectName(QStringLiteral("panTop"));
-    labTytulOkna = etykieta(panTop, QStringLiteral("labTytulOkna"));
-    labTytulOkna->setFont(CzcionkaPiksele(RodzinaTahoma(), 13, true));
-    QPalette tp = labTytulOkna->palette();
-    tp.setColor(QPalette::WindowText, kolory::Tytul);
-    labTytulOkna->setPalette(tp);
-    labTytulOkna->setAttribute(Qt::WA_TransparentForMouseEvents);
-    btnClose = new TVevavuButton(panTop);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->SetAutoSize(false);
-    const ObrazkiPrzycisku zamknij = RysujPrzyciskZamknij();
-    btnClose->SetPictureOff(zamknij.wylaczony);
-    btnClose->SetPictureOn(zamknij.wlaczony);
-    btnClose->SetPictureDisabled(zamknij.nieaktywny);
-    btnClose->resize(14, 11);
+    labTytulOkna = panTop->labTytulOkna;
+    btnClose = panTop->btnClose;
     // The close button ends the window without a button's result.
     connect(btnClose, &TVevavuButton::OnClick, this, [this] { done(mrCancel); });
 
@@ -205,7 +192,7 @@ void TfrmKomunikat::FormShow()
     panTop->setGeometry(0, 0, szerokosc, kWysokoscTytulu);
     labTytulOkna->adjustSize();
     labTytulOkna->move(11, (kWysokoscTytulu - labTytulOkna->height()) / 2);
-    btnClose->move(szerokosc - btnClose->width() - 6, 7);
+    panTop->UstawPrzyciskZamknij();
     pnlRysunek->setGeometry(kRamka, kWysokoscTytulu, pnlRysunek->width(), srodek);
     pnlTekst->setGeometry(pnlRysunek->geometry().right() + 1, kWysokoscTytulu,
                           szerokosc - kRamka - pnlRysunek->geometry().right() - 1, srodek);

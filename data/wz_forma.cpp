@@ -22,9 +22,27 @@ quint32 windows(QRgb rgb) { return quint32(qRed(rgb)) | quint32(qGreen(rgb)) << 
 
 PasekTytulu::PasekTytulu(QWidget* parent)
     : QWidget(parent)
+    , labTytulOkna(new QLabel(this))
+    , btnClose(new TVevavuButton(this))
 {
-    setAutoFillBackground(false);
+    setObjectName(QStringLiteral("panTop"));
+    labTytulOkna->setObjectName(QStringLiteral("labTytulOkna"));
+    labTytulOkna->setFont(CzcionkaPiksele(RodzinaTahoma(), 13, true));
+    QPalette tp = labTytulOkna->palette();
+    tp.setColor(QPalette::WindowText, kolory::Tytul);
+    labTytulOkna->setPalette(tp);
+    labTytulOkna->move(11, 4);
+    labTytulOkna->setAttribute(Qt::WA_TransparentForMouseEvents);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->SetAutoSize(false);
+    const ObrazkiPrzycisku zamknij = RysujPrzyciskZamknij();
+    btnClose->SetPictureOff(zamknij.wylaczony);
+    btnClose->SetPictureOn(zamknij.wlaczony);
+    btnClose->SetPictureDisabled(zamknij.nieaktywny);
+    btnClose->setGeometry(0, 7, 14, 11);
 }
+
+void PasekTytulu::UstawPrzyciskZamknij() { btnClose->move(window()->width() - btnClose->width() - 6, btnClose->y()); }
 
 void PasekTytulu::paintEvent(QPaintEvent*)
 {
@@ -176,24 +194,9 @@ TwzShow::TwzShow(QWidget* owner)
     outer->setSpacing(0);
 
     panTop = new PasekTytulu(this);
-    panTop->setObjectName(QStringLiteral("panTop"));
     panTop->setFixedHeight(24);
-    labTytulOkna = new QLabel(panTop);
-    labTytulOkna->setObjectName(QStringLiteral("labTytulOkna"));
-    labTytulOkna->setFont(CzcionkaPiksele(RodzinaTahoma(), 13, true));
-    QPalette tp = labTytulOkna->palette();
-    tp.setColor(QPalette::WindowText, kolory::Tytul);
-    labTytulOkna->setPalette(tp);
-    labTytulOkna->move(11, 4);
-    labTytulOkna->setAttribute(Qt::WA_TransparentForMouseEvents);
-    btnClose = new TVevavuButton(panTop);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->SetAutoSize(false);
-    const ObrazkiPrzycisku zamknij = RysujPrzyciskZamknij();
-    btnClose->SetPictureOff(zamknij.wylaczony);
-    btnClose->SetPictureOn(zamknij.wlaczony);
-    btnClose->SetPictureDisabled(zamknij.nieaktywny);
-    btnClose->setGeometry(0, 7, 14, 11);
+    labTytulOkna = panTop->labTytulOkna;
+    btnClose = panTop->btnClose;
     outer->addWidget(panTop);
 
     auto* middle = new QHBoxLayout;
@@ -259,8 +262,8 @@ void TwzShow::FormCreate() { UstawPrzyciskZamknij(); }
 
 void TwzShow::UstawPrzyciskZamknij()
 {
-    if (btnClose)
-        btnClose->move(width() - btnClose->width() - 6, btnClose->y());
+    if (panTop)
+        panTop->UstawPrzyciskZamknij();
 }
 
 void TwzShow::actZamknijExecute() { done(mrOk); }

@@ -18,11 +18,16 @@
 
 namespace davevo {
 
-// A title bar: a press of the left button drags its window.
+// A title bar with the window's title and its close button (6 pixels from
+// the right edge once placed); a press of the left button drags the window.
 class PasekTytulu : public QWidget {
     Q_OBJECT
 public:
     explicit PasekTytulu(QWidget* parent = nullptr);
+
+    QLabel* labTytulOkna;
+    TVevavuButton* btnClose;
+    void UstawPrzyciskZamknij();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,9 @@
 #include "forms/modal_result.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -17,6 +20,27 @@ void UstawModalResult(QWidget* control, int result)
         dialog->done(result);
     else
         dialog->setResult(mrNone);
+}
+
+void KliknijZWynikiem(QWidget* control, int modalResult, const std::function<void()>& onClick, QAction* action)
+{
+    QPointer<QWidget> self(control);
+    QPointer<QAction> act(action);
+    UstawModalResult(control, modalResult);
+    if (!self)
+        return;
+    onClick();
+    if (self && act)
+        act->trigger();
+}
+
+bool RozwinMenuPod(QWidget* control, QMenu* menu, int offset)
+{
+    if (!menu || menu->actions().isEmpty())
+        return false;
+    const int a = std::max(0, offset);
+    menu->popup(control->mapToGlobal(QPoint(-a, a + control->height())));
+    return true;
 }
 
 bool CzyKlawiszDialogowy(const QKeyEvent* event, bool enter)

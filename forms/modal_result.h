@@ -7,7 +7,11 @@
 
 #include <QString>
 
+#include <functional>
+
+class QAction;
 class QKeyEvent;
+class QMenu;
 class QWidget;
 
 namespace davevo {
@@ -41,6 +45,14 @@ public:
 // Offers Enter/Escape to every dialog-key control of `window` in creation
 // order; true when one took it.
 bool RozeslijKlawiszDialogowy(QWidget* window, QKeyEvent* event);
+
+// A picture control's click: the window's result from the control's, then
+// `onClick` and the control's action (unless the window went away meanwhile).
+void KliknijZWynikiem(QWidget* control, int modalResult, const std::function<void()>& onClick, QAction* action);
+
+// A drop-down menu with items pops up at the control's client point
+// (-offset, offset + height); false (nothing shown) for no menu or an empty one.
+bool RozwinMenuPod(QWidget* control, QMenu* menu, int offset);
 
 // True for Enter or Escape pressed without Shift, Ctrl or Alt.
 bool CzyKlawiszDialogowy(const QKeyEvent* event, bool enter);

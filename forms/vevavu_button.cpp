@@ -123,23 +123,14 @@ void TVevavuButton::mouseReleaseEvent(QMouseEvent* event)
         Click();
     if (!self)
         return;
-    if (FDropdownMenu && !FDropdownMenu->actions().isEmpty()) {
-        const int border = std::max(0, FBorderWidth);
-        FDropdownMenu->popup(mapToGlobal(QPoint(-border, border + height())));
+    if (RozwinMenuPod(this, FDropdownMenu, FBorderWidth))
         return;
-    }
     Q_EMIT OnMouseUp(event->button(), event->position().toPoint());
 }
 
 void TVevavuButton::Click()
 {
-    QPointer<TVevavuButton> self(this);
-    UstawModalResult(this, FModalResult);
-    if (!self)
-        return;
-    Q_EMIT OnClick();
-    if (self && FAction)
-        FAction->trigger();
+    KliknijZWynikiem(this, FModalResult, [this] { Q_EMIT OnClick(); }, FAction);
 }
 
 bool TVevavuButton::DialogKey(QKeyEvent* event)

@@ -113,6 +113,21 @@ void TVevavuCombo::SetButtonGlyph(const QImage& glyph)
     FInnerBtn->setIcon(QIcon(QPixmap::fromImage(FInnerBtnBmp)));
 }
 
+bool TVevavuCombo::ButtonFlat() const { return FInnerBtn->autoRaise(); }
+
+void TVevavuCombo::SetButtonFlat(bool flat) { FInnerBtn->setAutoRaise(flat); }
+
+void TVevavuCombo::SetButtonTransparent(bool transparent)
+{
+    FButtonTransparent = transparent;
+    // An opaque button takes the combo's colour behind its glyph.
+    FInnerBtn->setAutoFillBackground(!transparent);
+    QPalette palette = FInnerBtn->palette();
+    palette.setColor(QPalette::Button, FColor);
+    palette.setColor(QPalette::Window, FColor);
+    FInnerBtn->setPalette(palette);
+}
+
 bool TVevavuCombo::ButtonVisible() const { return !FInnerBtn->isHidden(); }
 
 void TVevavuCombo::SetButtonVisible(bool visible) { FInnerBtn->setVisible(visible); }

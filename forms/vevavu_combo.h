@@ -53,6 +53,10 @@ public:
     QImage ButtonGlyph() const { return FInnerBtnBmp; }
     // An empty glyph falls back to the built-in arrow.
     void SetButtonGlyph(const QImage& glyph);
+    bool ButtonFlat() const;
+    void SetButtonFlat(bool flat);
+    bool ButtonTransparent() const { return FButtonTransparent; }
+    void SetButtonTransparent(bool transparent);
     bool ButtonVisible() const;
     void SetButtonVisible(bool visible);
     QToolButton* InnerButton() const { return FInnerBtn; }
@@ -117,6 +121,7 @@ protected:
     TVevavuComboValueType FComboValueType;
     QLineEdit* FInnerEdt = nullptr;
     QColor FColor = Qt::white;
+    bool FButtonTransparent = true;
 };
 
 class TVevavuComboString : public TVevavuCombo {

@@ -363,7 +363,7 @@ void TVevavuDrawMenu::DrawItem(QPainter& painter, const QMenu* menu, const QActi
     }
     if (!item->icon().isNull()) {
         const QSize size(16, 16);
-        const int x = std::max(0, (kGutter - (r.left() + 4) - size.width()) / 2) + r.left() + 2;
+        const int x = (kGutter - (r.left() + 4) - size.width()) / 2;
         item->icon().paint(&painter, QRect(QPoint(x, r.top() + 2), size));
     }
     painter.restore();

@@ -122,23 +122,14 @@ void TVevavuSCPanel::mouseReleaseEvent(QMouseEvent* event)
         Click();
     if (!self)
         return;
-    if (FDropdownMenu && !FDropdownMenu->actions().isEmpty()) {
-        const int a = std::max(0, FOuterBorder + FBorderWidth + FInnerBorder);
-        FDropdownMenu->popup(mapToGlobal(QPoint(-a, a + height())));
+    if (RozwinMenuPod(this, FDropdownMenu, FOuterBorder + FBorderWidth + FInnerBorder))
         return;
-    }
     Q_EMIT OnMouseUp(event->button(), event->position().toPoint());
 }
 
 void TVevavuSCPanel::Click()
 {
-    QPointer<TVevavuSCPanel> self(this);
-    UstawModalResult(this, FModalResult);
-    if (!self)
-        return;
-    Q_EMIT OnClick();
-    if (self && FAction)
-        FAction->trigger();
+    KliknijZWynikiem(this, FModalResult, [this] { Q_EMIT OnClick(); }, FAction);
 }
 
 void TVevavuSCPanel::paintEvent(QPaintEvent*)
