@@ -75,6 +75,15 @@ void Report::saveToFile(const QString& path) const
         throw ReportError(QStringLiteral("Cannot write the layout file \"%1\": %2").arg(path, file.errorString()));
 }
 
+std::unique_ptr<Report> Report::copy() const
+{
+    auto result = std::make_unique<Report>();
+    result->assign(*this);
+    for (const auto& child : children())
+        result->addChild(child->clone());
+    return result;
+}
+
 std::vector<ReportPage*> Report::pages() const
 {
     std::vector<ReportPage*> result;

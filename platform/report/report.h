@@ -93,6 +93,9 @@ public:
     void saveToFile(const QString& path) const;
     void clear();
 
+    // A copy of the layout (pages and objects, not the prepared pages).
+    std::unique_ptr<Report> copy() const;
+
     std::vector<ReportPage*> pages() const;
     // Every view of the layout, page by page and band by band.
     std::vector<View*> allViews() const;

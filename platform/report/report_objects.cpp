@@ -538,14 +538,37 @@ void PictureView::draw(DrawContext& context)
 void RichView::exchangeProperties(PropertyExchange& exchange)
 {
     View::exchangeProperties(exchange);
+    exchange.font(QStringLiteral("Font"), font);
+    exchange.boolean(QStringLiteral("ParentFont"), parentFont);
     exchange.real(QStringLiteral("GapX"), gapX);
     exchange.real(QStringLiteral("GapY"), gapY);
+    exchange.string(QStringLiteral("Text"), text);
     exchange.custom(
         QStringLiteral("PropData"), [this] { return QString::fromLatin1(m_rtf.toHex().toUpper()); },
         [this](const QString& text) { m_rtf = QByteArray::fromHex(text.trimmed().toLatin1()); });
 }
 
+bool RichView::alwaysWritten(const QString& property) const
+{
+    return property == QLatin1String("Text") || property.startsWith(QLatin1String("Font."))
+        || View::alwaysWritten(property);
+}
+
+namespace {
+QString rtfToPlainText(const QByteArray& s);
+}
+
 QString RichView::plainText() const
+{
+    if (!m_rtf.isEmpty())
+        return rtfToPlainText(m_rtf);
+    if (text.trimmed().startsWith(QLatin1String("{\\rtf")))
+        return rtfToPlainText(text.toUtf8());
+    return text;
+}
+
+namespace {
+QString rtfToPlainText(const QByteArray& s)
 {
     // Enough of RTF for the descriptions and notes of the forms: groups of
     // tables and destinations are skipped, paragraphs, tabs and 8-bit and
@@ -554,7 +577,6 @@ QString RichView::plainText() const
     QString out;
     std::vector<bool> skipStack{false};
     int ucSkip = 0;
-    const QByteArray& s = m_rtf;
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char ch = s[i];
         bool skipping = skipStack.back();
@@ -630,6 +652,7 @@ QString RichView::plainText() const
     }
     return out.trimmed();
 }
+} // namespace
 
 void RichView::draw(DrawContext& context)
 {
@@ -637,6 +660,7 @@ void RichView::draw(DrawContext& context)
     drawBackground(context, b);
     MemoView memo;
     memo.text = plainText();
+    memo.font = font;
     memo.gapX = gapX;
     memo.gapY = gapY;
     memo.left = absoluteLeft();

@@ -218,18 +218,23 @@ private:
     QImage m_image;
 };
 
-// A rich (RTF) text; drawn here as its plain text in its first font size.
+// A rich (RTF) text, kept as RTF (PropData, or Text when that holds RTF);
+// drawn here as its plain text in the view's font.
 class RichView : public View {
 public:
     QString className() const override { return QStringLiteral("TfrxRichView"); }
+    ReportFont font;
+    bool parentFont = true;
     double gapX = 2;
     double gapY = 1;
+    QString text;
 
     const QByteArray& rtf() const { return m_rtf; }
     void setRtf(const QByteArray& rtf) { m_rtf = rtf; }
     QString plainText() const;
 
     void exchangeProperties(PropertyExchange& exchange) override;
+    bool alwaysWritten(const QString& property) const override;
     void draw(DrawContext& context) override;
 
 private:

@@ -42,6 +42,26 @@ void drawPage(QPainter& painter, const ReportPage& page, const PageDrawOptions& 
     painter.restore();
 }
 
+View* objectAt(const ReportPage& page, QPointF point)
+{
+    const double x = point.x() - page.leftMargin * kUnitsPerMm;
+    const double y = point.y() - page.topMargin * kUnitsPerMm;
+    const std::vector<Band*> bands = page.bands();
+    for (auto b = bands.rbegin(); b != bands.rend(); ++b) {
+        if (!(*b)->visible)
+            continue;
+        const std::vector<View*> views = (*b)->views();
+        for (auto v = views.rbegin(); v != views.rend(); ++v) {
+            View* view = *v;
+            const double left = view->absoluteLeft();
+            const double top = view->absoluteTop();
+            if (view->visible && x >= left && x < left + view->width && y >= top && y < top + view->height)
+                return view;
+        }
+    }
+    return nullptr;
+}
+
 QImage renderPage(const ReportPage& page, double scale, DrawTarget target)
 {
     const QSize size(static_cast<int>(std::ceil(page.widthUnits() * scale)),

@@ -33,6 +33,10 @@ struct PageDrawOptions {
 // only the printable ones).
 void drawPage(QPainter& painter, const ReportPage& page, const PageDrawOptions& options);
 
+// The visible object under a point of the page (report units from the
+// paper's top-left corner), the one drawn last when objects overlap.
+View* objectAt(const ReportPage& page, QPointF point);
+
 // The page as an image at `scale` (1 = 96 dpi), white paper.
 QImage renderPage(const ReportPage& page, double scale, DrawTarget target = DrawTarget::Screen);
 

@@ -218,6 +218,36 @@ TEST_F(Output, hidden_and_unprintable_objects_are_left_out_where_they_should_be)
     EXPECT_EQ(pixel(screen, 658, 106), QColor(Qt::white));
 }
 
+TEST_F(Output, the_object_under_a_point_is_found_on_the_prepared_page)
+{
+    report.prepare(ptNormal);
+    const ReportPage& page = *report.prepared().page(0);
+    const struct {
+        QPointF point;
+        const char* name;
+    } cases[] = {{{488, 111}, "Shape1"}, {{100, 120}, "kom_test_NIP"}, {{45, 42}, "Title"},
+                 {{30, 42}, nullptr},    {{300, 600}, nullptr},        {{700, 1070}, "Footer1"}};
+    for (const auto& c : cases) {
+        View* found = objectAt(page, c.point);
+        EXPECT_EQ(found ? found->name() : QString(), c.name ? QString::fromLatin1(c.name) : QString())
+            << c.point.x() << "," << c.point.y();
+        if (found) {
+            EXPECT_EQ(found->report(), nullptr) << "prepared pages belong to no layout";
+        }
+    }
+}
+
+TEST_F(Output, a_report_copy_holds_its_own_objects)
+{
+    const std::unique_ptr<Report> copy = report.copy();
+    EXPECT_EQ(copy->toXml(), report.toXml());
+    dynamic_cast<MemoView*>(copy->findView(QStringLiteral("Title")))->text = QStringLiteral("copy");
+    EXPECT_NE(copy->toXml(), report.toXml());
+    copy->prepare(ptNormal);
+    EXPECT_EQ(copy->prepared().pageCount(), 2);
+    EXPECT_EQ(report.prepared().pageCount(), 0);
+}
+
 TEST_F(Output, drawing_values_are_set_while_drawing_and_restored_on_every_exit)
 {
     auto* band = report.pages()[0]->findBand(QStringLiteral("Child1"));
