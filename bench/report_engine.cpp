@@ -3,6 +3,7 @@
 // Run: build/bin/bench_report_engine
 
 #include "platform/report/report.h"
+#include "resources/layout_resources.h"
 
 #include <benchmark/benchmark.h>
 
@@ -138,6 +139,69 @@ void ExportTenPagesToPdf(benchmark::State& state)
     state.SetLabel(QStringLiteral("%1 KiB").arg(QFileInfo(path).size() / 1024).toStdString());
 }
 BENCHMARK(ExportTenPagesToPdf)->Unit(benchmark::kMillisecond);
+
+// The built-in ten-page PIT-36 layout. Cell classes that no library has
+// registered in this program stand in as text views keeping their
+// attributes, so the object count and document size are the real ones.
+class StandInCell : public MemoView {
+public:
+    explicit StandInCell(QString name) : m_name(std::move(name)) {}
+    QString className() const override { return m_name; }
+
+private:
+    QString m_name;
+};
+
+const QByteArray& pit36()
+{
+    static const QByteArray xml = [] {
+        const QByteArray text = davevo::resources::layoutResource(QStringLiteral("VXT_PIT36"));
+        for (const char* name : {"TVXTCellString", "TVXTCellDate", "TVXTCellFloat", "TVXTCellMoney", "TVXTCellInteger",
+                                 "TVXTCheckBox", "TVXTPlusMinusCheckBox", "TVXTFooterCell", "TVXTZUSCellString",
+                                 "TVXTZUSCellFloat"}) {
+            const QString cls = QString::fromLatin1(name);
+            if (!ReportClassRegistry::instance().isRegistered(cls))
+                ReportClassRegistry::instance().registerClass(cls, [cls] { return std::make_unique<StandInCell>(cls); });
+        }
+        return text;
+    }();
+    return xml;
+}
+
+void LoadAndPreparePit36(benchmark::State& state)
+{
+    if (pit36().isEmpty()) {
+        state.SkipWithError("the PIT36 layout is not built in");
+        return;
+    }
+    int pages = 0;
+    size_t objects = 0;
+    for (auto _ : state) {
+        Report report;
+        report.loadFromXml(pit36());
+        report.prepare(davevo::ptNormal);
+        pages = report.prepared().pageCount();
+        objects = report.allViews().size();
+    }
+    state.SetLabel(QStringLiteral("%1 pages, %2 objects, %3 KiB").arg(pages).arg(objects).arg(pit36().size() / 1024).toStdString());
+}
+BENCHMARK(LoadAndPreparePit36)->Unit(benchmark::kMillisecond);
+
+void ExportPit36ToPdf(benchmark::State& state)
+{
+    if (pit36().isEmpty()) {
+        state.SkipWithError("the PIT36 layout is not built in");
+        return;
+    }
+    QTemporaryDir dir;
+    Report report;
+    report.loadFromXml(pit36());
+    const QString path = dir.filePath(QStringLiteral("pit36.pdf"));
+    for (auto _ : state)
+        exportPdf(report, path);
+    state.SetLabel(QStringLiteral("%1 KiB").arg(QFileInfo(path).size() / 1024).toStdString());
+}
+BENCHMARK(ExportPit36ToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
