@@ -161,6 +161,7 @@ void SqlConnection::close()
     }
     QSqlDatabase::removeDatabase(name_);
     path_.clear();
+    depth_ = 0;
 }
 
 bool SqlConnection::isOpen() const
@@ -218,19 +219,39 @@ bool SqlConnection::hasColumn(const QString& table, const QString& column) const
 
 void SqlConnection::begin()
 {
-    if (!database().transaction())
-        throw DbError(errorText(database().lastError()));
+    if (depth_ == 0) {
+        if (!database().transaction())
+            throw DbError(errorText(database().lastError()));
+    } else {
+        exec(QStringLiteral("SAVEPOINT level%1").arg(depth_));
+    }
+    ++depth_;
 }
 
 void SqlConnection::commit()
 {
-    if (!database().commit())
-        throw DbError(errorText(database().lastError()));
+    if (depth_ == 0)
+        throw DbError(QStringLiteral("No transaction to commit."));
+    if (depth_ == 1) {
+        if (!database().commit())
+            throw DbError(errorText(database().lastError()));
+    } else {
+        exec(QStringLiteral("RELEASE level%1").arg(depth_ - 1));
+    }
+    --depth_;
 }
 
 void SqlConnection::rollback()
 {
-    database().rollback();
+    if (depth_ == 0)
+        return;
+    --depth_;
+    if (depth_ == 0) {
+        database().rollback();
+    } else {
+        exec(QStringLiteral("ROLLBACK TO level%1").arg(depth_));
+        exec(QStringLiteral("RELEASE level%1").arg(depth_));
+    }
 }
 
 Transaction::~Transaction()

@@ -44,13 +44,17 @@ public:
     QStringList columns(const QString& table) const;
     bool hasColumn(const QString& table, const QString& column) const;
 
+    // Transactions nest: an inner one is a savepoint of the outer one, so
+    // code that writes in a transaction can be called inside another.
     void begin();
     void commit();
     void rollback();
+    int transactionDepth() const { return depth_; }
 
 private:
     QString name_;
     QString path_;
+    int depth_ = 0;
 };
 
 // Commits on commit(), rolls back when it ends without one (an exception).

@@ -204,3 +204,34 @@ TEST(FilterTest, conditions_from_options_are_read_only_in_their_simple_form)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DatasetTest, transactions_nest_and_an_inner_rollback_keeps_the_outer_work)
+{
+    {
+        Transaction outer(connection);
+        connection.exec("INSERT INTO MIASTA (NAZWA) VALUES ('zewnętrzny')");
+        {
+            Transaction inner(connection);
+            connection.exec("INSERT INTO MIASTA (NAZWA) VALUES ('wewnętrzny, wycofany')");
+        }
+        {
+            Transaction inner(connection);
+            connection.exec("INSERT INTO MIASTA (NAZWA) VALUES ('wewnętrzny')");
+            inner.commit();
+        }
+        outer.commit();
+    }
+    {
+        Transaction outer(connection);
+        connection.exec("INSERT INTO MIASTA (NAZWA) VALUES ('wycofany z całością')");
+    }
+    EXPECT_EQ(connection.transactionDepth(), 0);
+    Dataset d(connection, "MIASTA");
+    d.setCondition(Filter::contains("NAZWA", "wn"));
+    d.open();
+    EXPECT_EQ(names(d), (QStringList{QString::fromUtf8("zewnętrzny"), QString::fromUtf8("wewnętrzny")}));
+}
+
+} // namespace
