@@ -27,6 +27,7 @@ constexpr double kTextHeight = 15.0;
 constexpr double kCellHeight = 34.0;
 constexpr double kCheckHeight = 24.0;
 constexpr double kMinScale = 0.72;
+constexpr double kMaxScale = 1.4;
 
 const std::set<QString> kCellClasses = {
     "TVXTCellString", "TVXTCellDate",  "TVXTCellFloat",     "TVXTCellMoney",    "TVXTCellInteger",
@@ -301,7 +302,7 @@ QByteArray generateLayout(const Inventory& inv, int* pageCount)
     int forcedPages = 1;
     for (size_t i = 1; i < inv.sections.size(); ++i)
         forcedPages += inv.sections[i].newPage ? 1 : 0;
-    const bool balance = forcedPages < inv.pages;
+    bool balance = false;
     auto paginate = [&](double scale) {
         pageItems.assign(1, {});
         pageLandscape.assign(1, inv.landscapeFirst);
@@ -310,9 +311,11 @@ QByteArray generateLayout(const Inventory& inv, int* pageCount)
         for (size_t i = 0; i < items.size(); ++i) {
             const Item& it = items[i];
             const double h = it.title ? kTitleHeight : it.row.height * scale;
-            // keep a title with its first row
+            // keep a title, and a row heading, with the row that follows
+            const bool heading = it.title || (it.row.cells.size() == 1 && it.row.cells[0]->kind == "text" &&
+                                              it.row.cells[0]->width >= 12);
             const double need =
-                h + (it.title && i + 1 < items.size() && !items[i + 1].title ? items[i + 1].row.height * scale : 0);
+                h + (heading && i + 1 < items.size() && !items[i + 1].title ? items[i + 1].row.height * scale : 0);
             const bool forced = it.title && it.section->newPage && !pageItems.back().empty();
             const double cap = pageHeightOf(pageLandscape.back());
             const bool full = used + need > cap;
@@ -327,8 +330,25 @@ QByteArray generateLayout(const Inventory& inv, int* pageCount)
             used += h;
         }
     };
-    // squeeze the rows until the form keeps its official page count
+    // pages are filled; a form that then needs fewer pages than the official
+    // one is spread evenly over them, one that needs more gets its rows
+    // squeezed until it keeps the official page count
     paginate(scale);
+    if ((int)pageItems.size() < inv.pages && forcedPages < inv.pages) {
+        // taller boxes first, as on the printed forms; even spreading after
+        for (double taller = 1.05; taller <= kMaxScale && (int)pageItems.size() < inv.pages; taller += 0.05) {
+            scale = taller;
+            paginate(scale);
+        }
+        if ((int)pageItems.size() > inv.pages) {
+            scale -= 0.05;
+            paginate(scale);
+        }
+        if ((int)pageItems.size() < inv.pages) {
+            balance = true;
+            paginate(scale);
+        }
+    }
     while ((int)pageItems.size() > inv.pages && scale > kMinScale) {
         scale = std::max(kMinScale, scale - 0.02);
         paginate(scale);

@@ -197,7 +197,26 @@ WRITER_FORMS = [  # words of a writer table row -> use of the cell
 ]
 
 
-def usage_of(name, windows, writer_form):
+DECLARED = {"text": "text", "date": "date", "integer": "integer", "amount": "money", "money": "money",
+            "whole": "whole", "box": "check", "check": "check", "flag": "check"}
+
+
+def declared_types(cells):
+    """Table cells "a", "b" | text, date: the type each listed name is declared with."""
+    out = {}
+    for i in range(len(cells) - 1):
+        names = [x for x in NAME_RE.findall(cells[i]) if "<" not in x]
+        items = [k.strip().lower() for k in cells[i + 1].split(",")]
+        if not all(re.fullmatch(r"(text|date|integer|amount|money|whole|check box|box|flag)( \d+)?", k) for k in items):
+            continue
+        kinds = [k.split(" ")[-1] if k == "check box" else k.split(" ")[0] for k in items]
+        if names and len(names) == len(kinds):
+            for nm, k in zip(names, kinds):
+                out.setdefault(nm, DECLARED[k])
+    return out
+
+
+def usage_of(name, windows, writer_form, declared=None):
     """Guess the cell's use from the writers, the name and the words around its mentions."""
     n = name.lower()
     if name.startswith("lbl"):
@@ -209,22 +228,30 @@ def usage_of(name, windows, writer_form):
     if re.search(r"_cel_\d$|_korekta_\d$|_sposob_\d$|_rodzaj_\d$|zgoda$|_plec_|_zgloszenie_|"
                  r"_ulga_4plus(_malz)?$|_(tak|nie)(_\d+)?$|_czy_", n) or n.startswith(("cb_", "ster_pito")):
         return "check"
+    if declared:
+        return declared
     if writer_form:
         return writer_form
+    said = " ".join(windows)
+    if re.search(re.escape(name) + r"[\"`]?\s*(\(`?SetAsString|\((kind )?texts?\))", said):
+        return "text"
     if re.match(r"kom_(upo|info|dane|nr_|wybrana|nip_pesel)", name):
         return "text"  # printed receipt and sheet values arrive as texts
-    if re.search(r"_tytul$|_nazwa$|_opis$", n):
+    if re.search(r"_tytul$|_nazwa$|_opis$|_rodzaj$|(^|_)(kraj|kod_kraju|nazwa|nazwisko|imie|pesel|regon|ulica|fax|faks|telefon|e?mail)(_|\d|$)", n) \
+            and not re.search(r"liczba|kwota|ile|przych|dochod|koszt|podatek", n):
         return "text"
+    if re.search(r"_4plus_(podatnik|malzonek)\d*$", n):
+        return "check"
     amount = re.search(r"przych|dochod|koszt|kwota|kwoty|podatek|podatku|zaliczk|skladk|odlicz|ulga_|ulgi|"
                        r"wartosc|wydatk|darowizn|strata|straty|razem|suma|nadplat|zaplaty|ryczalt|przy_", n)
-    if re.search(r"(^|_)data(_|$)|_data_|date_|_dnia|urodzenia|_data$|_termin_", n):
+    if re.search(r"(^|_)data(_|$)|_data_|date_|_dnia|dataurodzenia|_data$|_termin_", n):
         return "date"
     if not amount and re.search(r"nazw|imie|nazwisk|ulica|miejscow|gmina|powiat|wojew|kraj|_kod|kod_|nip|pesel|regon|"
                  r"urzad|email|mail|telefon|faks|_nr|nr_|numer|adres|_dom_|_dom$|miasto|miejsc|iban|swift|krs|_cel$|cel_szczeg|opis|"
                  r"seria|obywatel|pkd|waluta|symbol|podpis|metoda|skladnik|dokument|skrot|stempel|"
                  r"struktur|_info_|deklaracja|identyf|_lokal|_domu|okreslenie|posiadacz|tytul", n):
         return "text"
-    if re.search(r"udzial|procent|stawka|wskaznik|proporcj", n):
+    if re.search(r"udzial(?!y)|procent|stawka|wskaznik|proporcj", n):
         return "ratio"
     q = re.escape(name)
     text = " ".join(windows)
@@ -251,6 +278,7 @@ def main(paths):
     templates = OrderedDict()  # template -> list of lines
     positions = defaultdict(dict)  # name -> {layout: "P_n"}
     writer_forms = {}
+    declared = {}
     part_layouts = []
 
     for path, lines in docs:
@@ -273,6 +301,9 @@ def main(paths):
             for m in RANGE_RE.finditer(ln):
                 for nm in expand_range(m.group(1), m.group(2)):
                     literal.setdefault(nm, []).append(ln[max(0, m.start() - 160): m.end() + 160])
+            if ln.startswith("|"):
+                for nm, k in declared_types(ln.split("|")).items():
+                    declared.setdefault(nm, k)
             # writer tables: | "P_n" | ... cell names ... |
             tm = re.match(r"^\|\s*[\"`]?(P_\d+[A-Za-z0-9_]*)[\"`]?\s*\|(.*)$", ln)
             if tm:
@@ -353,7 +384,7 @@ def main(paths):
         lays = layouts_of(nm)
         if not lays:
             continue
-        use = usage_of(nm, wins, writer_forms.get(nm))
+        use = usage_of(nm, wins, writer_forms.get(nm), declared.get(nm))
         q = re.escape(nm)
         text = " ".join(wins)
         calc = bool(re.search(q + r"[\"`]?\s*(:=|\|\s*calculated|\(calculated|, calculated)", text)) and \

@@ -70,15 +70,23 @@ FORMS = {
     "EDEKL_UPO_BLAD": ("", 0, 1, "P", None),
     "EDEKL_PODSUMOWANIE": ("", 0, 1, "P", None),
 }
+# Sections of cells that no e-declaration position numbers, by layout.
+EXTRA_SECTIONS = {
+    "PITO": [("D. INFORMACJA O DZIECIACH (ULGA NA DZIECI)",
+              r"dziec|liczba_miesiecy|4plus|przyslugujace_odliczenie"),
+             ("E. DAROWIZNY PRZEKAZANE NA RZECZ ORGANIZACJI Z INNYCH PAŃSTW UE / EOG",
+              r"darowizna\d|darowizna$|kod_kraju|kraj_darowizna")],
+}
 # Inventories kept by hand from the start.
-HAND_WRITTEN = {"PIT37", "IRB", "EDEKL_UPO", "EDEKL_UPO_BLAD", "EDEKL_PODSUMOWANIE"}
+HAND_WRITTEN = {"PIT37", "PITO", "IRB", "EDEKL_UPO", "EDEKL_UPO_BLAD", "EDEKL_PODSUMOWANIE"}
 # Totals and results: calculated unless the documents say otherwise.
 CALC_RE = re.compile(r"(razem|_suma|podstawa|podatek_nalezny|do_zaplaty|nadplata|_udzial$|_po_odliczeniach)")
 # The landscape page of PIT-28 (the revenue table by rate).
 LANDSCAPE_PAGES = {"PIT28": {3}}
 
 HEAD_RE = re.compile(r"_(urzad|rok|cel_\d|cel|korekta_\d)$|_NIP_PESEL_podatnik$|_nip_pesel$|^kom_pit\w+_nip$")
-PERSON_RE = re.compile(r"(nazwisk|imie|data_ur|_kraj_|kraj_podatnik|wojew|powiat|gmina|ulica|_dom_|_lokal|miasto|"
+PERSON_RE = re.compile(r"(?=.*(podatnik|malzonek|malz|_pod|_mal|podatnika|zmarlego|platnik|skladajac|osoby)(_|$|\d))"
+                       r"(nazwisk|imie|data_ur|_kraj_|kraj_podatnik|wojew|powiat|gmina|ulica|_dom_|_lokal|miasto|"
                        r"miejscow|kod_poczt|NIP_PESEL|nip_pesel|pesel_podatnik|_poczta|nazwa_pelna|regon|"
                        r"identyfikator)", re.I)
 TAIL_RE = re.compile(r"(_krs|cel_szczegolowy|jeden_procent|kwta_1_procent|zgoda|_telefon|_mail|_email|iban|swift|"
@@ -156,13 +164,50 @@ def cell_line(name, use, number, caption, calc_names, hidden=False, width=None):
     if hidden or name.endswith(("_POMOC", "_pomoc")):
         flags.append("hidden")
     w = width or (12 if use == "text" and re.search(r"nazwa|adres|tytul|cel_szcz|opis|uzasadn", name.lower())
-                  else WIDTH_OF.get(use, 4))
+                  else 6 if use == "check" and len(caption) > 45 else WIDTH_OF.get(use, 4))
     return "\t".join(["cell", name, cls, number or "-", ctype, fmt, limits, mask, str(radio), str(w),
                       ",".join(flags) or "-", caption])
 
 
+STANDARD_CAPTIONS = [  # stem of a standard cell -> caption as on the forms
+    (r"^(NIP_PESEL|nip_pesel|nip)(_|$)", "Identyfikator podatkowy NIP / numer PESEL"),
+    (r"^nazwisko(_|$)", "Nazwisko"), (r"^imie(_|$)", "Pierwsze imię"),
+    (r"^data_ur(_|$)", "Data urodzenia (dzień - miesiąc - rok)"), (r"^kraj(_|$)", "Kraj"),
+    (r"^woj(ew)?(_|$)", "Województwo"), (r"^powiat(_|$)", "Powiat"), (r"^gmina(_|$)", "Gmina"),
+    (r"^ulica(_|$)", "Ulica"), (r"^(nr_)?dom(u)?(_|$)", "Nr domu"), (r"^(nr_)?lokal(u)?(_|$)", "Nr lokalu"),
+    (r"^(miasto|miejscowosc)(_|$)", "Miejscowość"), (r"^kod_poczt", "Kod pocztowy"),
+    (r"^urzad$", "Urząd skarbowy, do którego adresowane jest zeznanie"), (r"^rok$", "Rok"),
+    (r"^cel_1$", "złożenie zeznania / deklaracji"), (r"^cel_2$", "korekta zeznania / deklaracji"),
+    (r"^korekta_1$", "korekta, o której mowa w art. 81 Ordynacji podatkowej"),
+    (r"^korekta_2$", "korekta, o której mowa w art. 81b § 1a Ordynacji podatkowej"),
+    (r"^(telefon)$", "Telefon"), (r"^(mail|email)$", "E-mail"), (r"^krs$", "Numer KRS"),
+]
+HEAD_ORDER = ["NIP_PESEL", "nip", "rok", "urzad", "cel_1", "cel_2", "cel", "korekta_1", "korekta_2"]
+PERSON_ORDER = ["NIP_PESEL", "nip_pesel", "nip", "pesel", "nazwisko", "imie", "data_ur", "kraj", "woj", "powiat",
+                "gmina", "ulica", "dom", "nr_domu", "lokal", "nr_lokalu", "miasto", "miejscowosc", "kod_poczt"]
+
+
+def stem_of(name):
+    return re.sub(r"^(kom|cb|ster)_[A-Za-z0-9]+?_", "", name)
+
+
+def order_key(name, order):
+    st = stem_of(name)
+    person = 1 if re.search(r"(malz|malzonek|_mal)$", st) else 0
+    for i, o in enumerate(order):
+        if st == o or st.startswith(o):
+            return (person, i)
+    return (person, len(order))
+
+
 def humanise(name):
-    core = re.sub(r"^(kom|cb|ster)_[A-Za-z0-9]+?_", "", name)
+    st = stem_of(name)
+    for rx, cap in STANDARD_CAPTIONS:
+        if re.search(rx, st):
+            who = " – małżonka" if re.search(r"(malz|malzonek|_mal)$", st) else \
+                " – podatnika" if re.search(r"(podatnik|_pod)$", st) else ""
+            return cap + who
+    core = st
     words = {"przych": "przychód", "przy": "przychód", "doch": "dochód", "dochod": "dochód", "koszt": "koszty",
              "malz": "małżonek", "malzonek": "małżonek", "podatnik": "podatnik", "zaliczka": "zaliczka",
              "zaplaty": "zapłaty", "nadplata": "nadpłata", "razem": "razem", "podatek": "podatek",
@@ -189,8 +234,13 @@ def build(layout, rows, xsd_root, calc_names):
                 by_pos[r["position"]] = r
 
     head, person, tail, body = [], [], [], []
+    extra = OrderedDict((t, []) for t, _ in EXTRA_SECTIONS.get(layout, []))
     for r in rows:
         nm = r["name"]
+        ex = next((t for t, rx in EXTRA_SECTIONS.get(layout, []) if re.search(rx, nm)), None)
+        if ex and not (r["position"] and r["position"] in positions):
+            extra[ex].append(r)
+            continue
         if r["position"] and r["position"] in positions and by_pos.get(r["position"]) is r:
             continue
         if r["position"] and r["position"] in positions:
@@ -210,6 +260,8 @@ def build(layout, rows, xsd_root, calc_names):
         return sections.setdefault(title, [])
 
     letters = iter("ABCDEFGHIJKLMNOPQRSTUVWXYZ")
+    head.sort(key=lambda r: order_key(r["name"], HEAD_ORDER))
+    person.sort(key=lambda r: order_key(r["name"], PERSON_ORDER))
     if head:
         t = f"{next(letters)}. MIEJSCE I CEL SKŁADANIA"
         for r in head:
@@ -254,7 +306,7 @@ def build(layout, rows, xsd_root, calc_names):
             sec(cur_title).append("text\t-\t12\t" + row[:150])
             cur_row = row
         n, suf = pnum(p)
-        number = f"{n}{suf.replace('_', '.').lstrip('.')}" if suf else str(n)
+        number = f"{n}.{suf.strip('_').replace('_', '.')}" if suf.startswith("_") else f"{n}{suf}"
         cap = (doc or row or "")[:140]
         r = by_pos.get(p)
         if r:
@@ -279,6 +331,9 @@ def build(layout, rows, xsd_root, calc_names):
                 (f" ({i // chunk + 1})" if len(rest) > chunk else "")
             for r in rest[i:i + chunk]:
                 sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names))
+    for t, rs in extra.items():
+        for r in rs:
+            sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names))
     if tail:
         t = f"{next(letters, 'Z')}. INFORMACJE UZUPEŁNIAJĄCE, ZAŁĄCZNIKI I DANE KONTAKTOWE"
         for r in tail:
@@ -291,7 +346,7 @@ def num_of(r):
     if not p:
         return "-"
     n, suf = pnum(p)
-    return f"{n}{suf.replace('_', '.').lstrip('.')}" if suf else str(n)
+    return f"{n}.{suf.strip('_').replace('_', '.')}" if suf.startswith("_") else f"{n}{suf}"
 
 
 def xsd_use(typ):
