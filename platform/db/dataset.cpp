@@ -20,6 +20,37 @@ QString key(const QString& name)
 
 } // namespace
 
+QVariant toStorage(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.toDate().isValid() ? QVariant(value.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")))
+                                        : QVariant();
+    case QMetaType::QDateTime:
+        return value.toDateTime().isValid()
+                   ? QVariant(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
+                   : QVariant();
+    default:
+        return value;
+    }
+}
+
+QDateTime storedDateTime(const QVariant& value)
+{
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return QDateTime();
+    QDateTime result = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (!result.isValid())
+        result = QDateTime::fromString(text, Qt::ISODate);
+    if (!result.isValid()) {
+        const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (date.isValid())
+            result = date.startOfDay();
+    }
+    return result;
+}
+
 Dataset::Dataset(SqlConnection& connection, const QString& table)
     : connection_(connection), table_(table)
 {
@@ -137,6 +168,7 @@ void Dataset::select()
         rows.push_back(std::move(row));
     }
     rows_ = std::move(rows);
+    rowsChanged();
 }
 
 Dataset::Row Dataset::readRow(qint64 rowid) const
@@ -179,6 +211,41 @@ void Dataset::scrolled()
 {
     if (afterScroll)
         afterScroll(*this);
+}
+
+void Dataset::rowsChanged()
+{
+    if (afterRowsChanged)
+        afterRowsChanged(*this);
+}
+
+QVariant Dataset::valueAt(int row, const QString& name) const
+{
+    if (row < 0 || row >= rows_.size())
+        return QVariant();
+    if (row == current_ || calcFields_.contains(key(name))) {
+        if (row == current_)
+            return value(name);
+        // A calculated field of another row: computed with that row current.
+        Dataset& self = const_cast<Dataset&>(*this);
+        const int keep = current_;
+        self.current_ = row;
+        const QVariant result = value(name);
+        self.current_ = keep;
+        return result;
+    }
+    const int index = columnIndex(name);
+    if (index < 0)
+        throw DbError(QStringLiteral("The field %1 is not in %2.").arg(name, table_));
+    return rows_[row].values[index];
+}
+
+void Dataset::setRecNo(int recNo)
+{
+    requireActive();
+    if (state_ != State::Browse)
+        post();
+    setCurrent(recNo - 1);
 }
 
 void Dataset::first()
@@ -276,7 +343,7 @@ void Dataset::setValue(const QString& name, const QVariant& value)
     const int index = columnIndex(name);
     if (index < 0)
         throw DbError(QStringLiteral("The field %1 is not in %2.").arg(name, table_));
-    buffer_[index] = value;
+    buffer_[index] = toStorage(value);
     changed_.insert(index);
 }
 
@@ -307,6 +374,7 @@ void Dataset::post()
         const qint64 rowid = query.lastInsertId().toLongLong();
         rows_.push_back(readRow(rowid));
         state_ = State::Browse;
+        rowsChanged();
         setCurrent(int(rows_.size()) - 1);
     } else {
         const qint64 rowid = rows_[current_].rowid;
@@ -346,6 +414,7 @@ void Dataset::remove()
     connection_.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdentifier(table_)),
                      {rows_[current_].rowid});
     rows_.removeAt(current_);
+    rowsChanged();
     setCurrent(current_);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/filter.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -23,6 +24,12 @@
 namespace davevo::db {
 
 class SqlConnection;
+
+// The stored form of a value: dates and date-times as "yyyy-mm-dd hh:mm:ss",
+// everything else as it is.
+QVariant toStorage(const QVariant& value);
+// A stored date-time text read back; invalid for an empty or other text.
+QDateTime storedDateTime(const QVariant& value);
 
 struct LocateOptions {
     bool caseInsensitive = false; // letter case ignored (Polish letters too)
@@ -84,10 +91,18 @@ public:
     bool hasField(const QString& name) const;
     QVariant value(const QString& name) const;
     QString text(const QString& name) const { return value(name).toString(); }
+    // A date-time column ("yyyy-mm-dd hh:mm:ss"); invalid when empty.
+    QDateTime asDateTime(const QString& name) const { return storedDateTime(value(name)); }
     int asInt(const QString& name) const { return value(name).toInt(); }
     double asDouble(const QString& name) const { return value(name).toDouble(); }
 
+    // Any row by its 0-based position, without moving (for grids).
+    QVariant valueAt(int row, const QString& name) const;
+    // Makes the row at the 1-based position current.
+    void setRecNo(int recNo);
+
     // Changes of the current row: append() or edit(), setValue(), post().
+    // Dates and date-times are stored as the text "yyyy-mm-dd hh:mm:ss".
     void append();
     void edit();
     void setValue(const QString& name, const QVariant& value);
@@ -110,6 +125,9 @@ public:
     void addCalcField(const QString& name, std::function<QVariant(const Dataset&)> compute);
     // Called after the current row changed (moves, locate, open, filter).
     std::function<void(Dataset&)> afterScroll;
+    // Called after the rows were selected anew or a row was added or
+    // deleted (a grid shows the rows again).
+    std::function<void(Dataset&)> afterRowsChanged;
 
 private:
     struct Row {
@@ -123,6 +141,7 @@ private:
     int columnIndex(const QString& name) const;
     void setCurrent(int index);
     void scrolled();
+    void rowsChanged();
     bool valueMatches(const QVariant& stored, const QVariant& wanted, LocateOptions options) const;
 
     SqlConnection& connection_;

@@ -1,5 +1,6 @@
 #include "platform/db/filter.h"
 
+#include "platform/db/dataset.h"
 #include "platform/db/sql_connection.h"
 
 #include <QRegularExpression>
@@ -20,13 +21,13 @@ QString Filter::escapeLike(const QString& text)
 
 Filter Filter::equals(const QString& column, const QVariant& value)
 {
-    return Filter(QStringLiteral("(%1 = ?)").arg(quoteIdentifier(column)), {value});
+    return Filter(QStringLiteral("(%1 = ?)").arg(quoteIdentifier(column)), {toStorage(value)});
 }
 
 Filter Filter::notEquals(const QString& column, const QVariant& value)
 {
     // A row whose value is missing (NULL) differs from any value too.
-    return Filter(QStringLiteral("(%1 IS NOT ?)").arg(quoteIdentifier(column)), {value});
+    return Filter(QStringLiteral("(%1 IS NOT ?)").arg(quoteIdentifier(column)), {toStorage(value)});
 }
 
 Filter Filter::equalsNoCase(const QString& column, const QString& value)

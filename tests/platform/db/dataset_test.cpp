@@ -235,3 +235,38 @@ TEST_F(DatasetTest, transactions_nest_and_an_inner_rollback_keeps_the_outer_work
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DatasetTest, dates_are_stored_as_text_and_any_row_can_be_read_for_a_grid)
+{
+    connection.exec("CREATE TABLE OSOBY (ID INTEGER PRIMARY KEY, DATA_UR DATETIME)");
+    Dataset d(connection, "OSOBY");
+    int changes = 0;
+    d.afterRowsChanged = [&changes](Dataset&) { ++changes; };
+    d.addCalcField("ROK", [](const Dataset& row) { return row.asDateTime("DATA_UR").date().year(); });
+    d.open();
+    d.append();
+    d.setValue("DATA_UR", QDate(1980, 2, 29));
+    d.post();
+    d.append();
+    d.setValue("DATA_UR", QDateTime(QDate(2001, 12, 31), QTime(13, 5, 9)));
+    d.post();
+    d.append();
+    d.post();
+    EXPECT_EQ(changes, 4) << "open and three appends";
+    QSqlQuery q = connection.exec("SELECT group_concat(DATA_UR, '|') FROM OSOBY");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "1980-02-29 00:00:00|2001-12-31 13:05:09");
+    EXPECT_EQ(d.valueAt(0, "ROK").toInt(), 1980);
+    EXPECT_EQ(d.valueAt(1, "DATA_UR").toString(), "2001-12-31 13:05:09");
+    EXPECT_EQ(d.recNo(), 3) << "reading other rows does not move";
+    EXPECT_FALSE(d.asDateTime("DATA_UR").isValid());
+    d.setRecNo(1);
+    EXPECT_EQ(d.asDateTime("DATA_UR"), QDateTime(QDate(1980, 2, 29), QTime(0, 0)));
+    d.setFilter(Filter::equals("DATA_UR", QDateTime(QDate(2001, 12, 31), QTime(13, 5, 9))));
+    d.setFiltered(true);
+    EXPECT_EQ(d.recordCount(), 1);
+}
+
+} // namespace
