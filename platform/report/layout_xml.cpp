@@ -26,13 +26,38 @@ AttributeList attributesOf(const QXmlStreamReader& xml)
     return list;
 }
 
+// A text that takes its parent's font and names no font of its own gets the
+// page's font.
+void inheritFont(ReportComponent& object, const AttributeList& attributes)
+{
+    ReportFont* font = nullptr;
+    if (auto* memo = dynamic_cast<MemoView*>(&object); memo && memo->parentFont)
+        font = &memo->font;
+    else if (auto* rich = dynamic_cast<RichView*>(&object); rich && rich->parentFont)
+        font = &rich->font;
+    if (!font)
+        return;
+    for (const auto& attribute : attributes) {
+        if (attribute.first.startsWith(QLatin1String("Font.")))
+            return;
+    }
+    for (ReportComponent* p = object.parent(); p; p = p->parent()) {
+        if (auto* page = dynamic_cast<ReportPage*>(p)) {
+            *font = page->font;
+            return;
+        }
+    }
+}
+
 void applyAttributes(QXmlStreamReader& xml, ReportComponent& object)
 {
+    const AttributeList attributes = attributesOf(xml);
     try {
-        object.applyProperties(attributesOf(xml));
+        object.applyProperties(attributes);
     } catch (const ReportError& e) {
         readError(xml, e.message());
     }
+    inheritFont(object, attributes);
 }
 
 // Reads the element the reader stands on (a start element) with all its

@@ -73,7 +73,9 @@ QString mapFontFamily(const QString& family)
 
 QFont ReportFont::toQFont(double scale) const
 {
-    return toQFontPixels(std::max(1, static_cast<int>(std::lround(std::abs(height) * scale))));
+    // Scaled from the point size, as the cells scale their fonts, so a
+    // printout at 600 dpi keeps the proportions of the screen.
+    return toQFontPixels(std::max(1, static_cast<int>(std::lround(size() * 96.0 / 72.0 * scale))));
 }
 
 QFont ReportFont::toQFontPixels(int pixelSize) const

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLocale>
 
 using namespace davevo::report;
 using davevo::report::test::TestCell;
@@ -188,6 +189,28 @@ TEST(LayoutNotation, reals_use_a_decimal_comma_and_read_either_separator)
     bool ok = true;
     parseReal(QStringLiteral("1,2,3"), &ok);
     EXPECT_FALSE(ok);
+
+    // The user's locale plays no part.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    EXPECT_DOUBLE_EQ(parseReal(QStringLiteral("0,1"), &ok), 0.1);
+    EXPECT_DOUBLE_EQ(parseReal(QStringLiteral("0.1"), &ok), 0.1);
+    EXPECT_EQ(formatReal(1234.5), QStringLiteral("1234,5"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(formatReal(1234.5), QStringLiteral("1234,5"));
+    QLocale::setDefault(before);
+}
+
+TEST(LayoutNotation, a_text_without_a_font_of_its_own_takes_the_page_font)
+{
+    Report report;
+    report.loadFromXml(R"(<TfrxReport><TfrxReportPage Name="P" Font.Name="Times New Roman" Font.Height="-16">
+        <TfrxChild Name="C"><TfrxMemoView Name="Inherits"/><TfrxMemoView Name="Own" Font.Height="-9"/>
+        <TfrxMemoView Name="NotParent" ParentFont="False"/></TfrxChild></TfrxReportPage></TfrxReport>)");
+    EXPECT_EQ(dynamic_cast<MemoView*>(report.findView(QStringLiteral("Inherits")))->font.name, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(dynamic_cast<MemoView*>(report.findView(QStringLiteral("Inherits")))->font.height, -16);
+    EXPECT_EQ(dynamic_cast<MemoView*>(report.findView(QStringLiteral("Own")))->font.name, QStringLiteral("Arial"));
+    EXPECT_EQ(dynamic_cast<MemoView*>(report.findView(QStringLiteral("NotParent")))->font.height, -13);
 }
 
 TEST(LayoutNotation, colours_are_signed_bgr_values_with_none_and_system_colours)
@@ -219,7 +242,7 @@ TEST(LayoutNotation, fonts_map_to_the_installed_metric_twins)
     EXPECT_EQ(font.height, -9);
     EXPECT_EQ(font.size(), 7);
     const QFont q = font.toQFont(2.0);
-    EXPECT_EQ(q.pixelSize(), 18);
+    EXPECT_EQ(q.pixelSize(), 19) << "round(7 pt × 96 / 72 × 2)";
 }
 
 TEST(LayoutErrors, broken_documents_are_refused_with_a_clear_message_and_leave_the_report_empty)
