@@ -3,11 +3,13 @@
 // outline of its pages and sections.
 
 #include "platform/report/report.h"
+#include "platform/report/report_output.h"
 #include "resources/layout_resources.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -89,28 +91,9 @@ QStringList outlineTexts(const std::vector<OutlineItem>& items)
     return out;
 }
 
-QImage renderPage(const PreparedReport& prepared, int index, double scale)
-{
-    ReportPage* page = prepared.page(index);
-    QImage img(int(page->widthUnits() * scale), int(page->heightUnits() * scale), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    DrawContext c;
-    c.painter = &painter;
-    c.scaleX = c.scaleY = scale;
-    c.offsetX = page->leftMargin * kUnitsPerMm * scale;
-    c.offsetY = page->topMargin * kUnitsPerMm * scale;
-    c.target = DrawTarget::Export;
-    for (View* v : page->views()) {
-        if (v->visible)
-            v->draw(c);
-    }
-    return img;
-}
-
 } // namespace
 
-TEST(LayoutsInTheEngine, EveryLayoutLoadsRoundTripsAndPrepares)
+TEST(LayoutsInTheEngine, EveryLayoutLoadsRoundTripsPreparesAndExports)
 {
     registerStandIns();
     const QStringList names = davevo::resources::layoutNames();
@@ -130,11 +113,29 @@ TEST(LayoutsInTheEngine, EveryLayoutLoadsRoundTripsAndPrepares)
 
         report.prepare(davevo::ptNormal);
         EXPECT_EQ(report.prepared().pageCount(), (int)report.pages().size());
+        for (View* v : report.allViews()) {
+            // every object lies on its paper
+            const auto* page = dynamic_cast<const ReportPage*>(v->parent() ? v->parent()->parent() : nullptr);
+            if (page && v->visible) {
+                EXPECT_LE(v->absoluteLeft() + v->width, page->widthUnits() - page->leftMargin * kUnitsPerMm + 1)
+                    << v->name().toStdString();
+            }
+        }
         const QStringList outline = outlineTexts(report.prepared().outline);
         if (!report.scriptText.join("").isEmpty()) {
             for (int p = 1; p <= (int)report.pages().size(); ++p)
                 EXPECT_TRUE(outline.contains(QString("Strona %1").arg(p))) << p;
         }
+
+        QTemporaryDir tmp;
+        const QString pdf = tmp.filePath(name + ".pdf");
+        ASSERT_NO_THROW(exportPdf(report, pdf));
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF"));
+        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
+                  report.pages().size());
     }
 }
 
@@ -148,7 +149,7 @@ TEST(LayoutsInTheEngine, FirstPagesOfTheMainFormsDrawSectionsBoxesAndFooter)
         report.loadFromXml(davevo::resources::layoutResource(QString("VXT_") + name));
         report.prepare(davevo::ptNormal);
         ASSERT_GE(report.prepared().pageCount(), 1);
-        const QImage img = renderPage(report.prepared(), 0, 1.0);
+        const QImage img = renderPage(*report.prepared().page(0), 1.0, DrawTarget::Export);
         // ink in the top third (header, sections) and, for forms, in the footer strip
         auto inkIn = [&](int y0, int y1) {
             int n = 0;
