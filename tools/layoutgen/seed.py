@@ -182,9 +182,12 @@ STANDARD_CAPTIONS = [  # stem of a standard cell -> caption as on the forms
     (r"^korekta_2$", "korekta, o której mowa w art. 81b § 1a Ordynacji podatkowej"),
     (r"^(telefon)$", "Telefon"), (r"^(mail|email)$", "E-mail"), (r"^krs$", "Numer KRS"),
 ]
+PERSON_WIDTHS = {"NIP_PESEL": 6, "nip_pesel": 6, "nip": 6, "pesel": 6, "nazwisko": 6, "imie": 3, "data_ur": 3,
+                 "kraj": 3, "woj": 3, "powiat": 3, "gmina": 3, "ulica": 6, "dom": 2, "nr_domu": 2, "lokal": 2,
+                 "nr_lokalu": 2, "kod_poczt": 2, "miasto": 12, "miejscowosc": 12}
 HEAD_ORDER = ["NIP_PESEL", "nip", "rok", "urzad", "cel_1", "cel_2", "cel", "korekta_1", "korekta_2"]
 PERSON_ORDER = ["NIP_PESEL", "nip_pesel", "nip", "pesel", "nazwisko", "imie", "data_ur", "kraj", "woj", "powiat",
-                "gmina", "ulica", "dom", "nr_domu", "lokal", "nr_lokalu", "miasto", "miejscowosc", "kod_poczt"]
+                "gmina", "ulica", "dom", "nr_domu", "lokal", "nr_lokalu", "kod_poczt", "miasto", "miejscowosc"]
 
 
 def stem_of(name):
@@ -265,11 +268,20 @@ def build(layout, rows, xsd_root, calc_names):
     if head:
         t = f"{next(letters)}. MIEJSCE I CEL SKŁADANIA"
         for r in head:
-            sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names))
+            st = stem_of(r["name"])
+            w = 6 if st.startswith(("NIP", "nip")) else 12 if st == "urzad" else None
+            sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names, width=w))
     if person:
-        t = f"{next(letters)}. DANE IDENTYFIKACYJNE"
+        t = f"{next(letters)}. DANE IDENTYFIKACYJNE I AKTUALNY ADRES"
+        both = len({order_key(r["name"], PERSON_ORDER)[0] for r in person}) > 1
+        who = None
         for r in person:
-            sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names))
+            k = order_key(r["name"], PERSON_ORDER)
+            if both and k[0] != who:
+                who = k[0]
+                sec(t).append("text\t-\t12\t" + ("DANE PODATNIKA" if who == 0 else "DANE MAŁŻONKA"))
+            w = PERSON_WIDTHS.get(PERSON_ORDER[k[1]] if k[1] < len(PERSON_ORDER) else "", None)
+            sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names, width=w))
 
     # body: official positions in schema order, the harvested cells placed at their positions,
     # the other harvested cells after the last positioned cell mentioned before them
