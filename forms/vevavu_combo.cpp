@@ -68,7 +68,7 @@ TVevavuCombo::TVevavuCombo(TVevavuComboValueType type, QWidget* parent)
             return;
         if (now && (now == this || isAncestorOf(now)))
             return;
-        if (now && now->window() != window())
+        if (!now || now->window() != window())
             return;
         DoExit();
     });

@@ -126,6 +126,16 @@ TEST(MessageWindow, PhraseMustBeTypedExactlyAndOnlyLettersCanBeTyped)
                   c.expected)
             << c.typed.toStdString() << " " << c.button;
     }
+    // Enter and Escape typed in the phrase edit reach the window's buttons.
+    struct Key { int key; int expected; } keys[] = {{Qt::Key_Return, 1}, {Qt::Key_Escape, 2}};
+    for (const auto& k : keys) {
+        okno.odpowiedz([&](TfrmKomunikat& o) {
+            o.edHaslo->setFocus();
+            test::wpisz(o.edHaslo, QStringLiteral("TAK"));
+            test::nacisnij(o.edHaslo, k.key);
+        });
+        EXPECT_EQ(PytanieFraza(QStringLiteral("Wpisz: TAK"), QStringLiteral("TAK")), k.expected) << k.key;
+    }
     const QString allowed = QStringLiteral("AZaząćęłńóśźżĄĆĘŁŃÓŚŹŻ");
     for (QChar ch : allowed)
         EXPECT_TRUE(CzyZnakFrazy(ch)) << int(ch.unicode());

@@ -287,6 +287,14 @@ TEST(Combo, LeavingTheComboChecksRestrictionsAndLockedBoxesPaintPlainly)
     combo->setFocus();
     other->setFocus();
     EXPECT_EQ(log, (std::vector<std::string>{"OnExitControl", "OnCheckRestrictions"}));
+    log.clear();
+    combo->setFocus();
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    EXPECT_TRUE(log.empty()) << "another window taking the focus is no exit";
+    QApplication::setActiveWindow(&window);
+    other->setFocus();
 
     combo->SetValue(1500);
     combo->SetRestrictedValue(1000);
