@@ -12,6 +12,7 @@
 #include <QPointF>
 
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -36,6 +37,15 @@ void drawPage(QPainter& painter, const ReportPage& page, const PageDrawOptions& 
 // The visible object under a point of the page (report units from the
 // paper's top-left corner), the one drawn last when objects overlap.
 View* objectAt(const ReportPage& page, QPointF point);
+
+// Every text the page's objects draw, in drawing order, with its place in
+// report units from the paper's top-left corner (what a search of the
+// page's texts looks through).
+struct DrawnText {
+    QString text;
+    QRectF rect;
+};
+std::vector<DrawnText> drawnTexts(const ReportPage& page, DrawTarget target = DrawTarget::Screen);
 
 // The page as an image at `scale` (1 = 96 dpi), white paper.
 QImage renderPage(const ReportPage& page, double scale, DrawTarget target = DrawTarget::Screen);

@@ -237,6 +237,24 @@ TEST_F(Output, the_object_under_a_point_is_found_on_the_prepared_page)
     }
 }
 
+TEST_F(Output, the_texts_a_page_draws_are_listed_with_their_places)
+{
+    report.prepare(ptNormal);
+    const std::vector<DrawnText> texts = drawnTexts(*report.prepared().page(0));
+    QStringList all;
+    for (const DrawnText& t : texts)
+        all << t.text;
+    EXPECT_EQ(all, QStringList({"ZEZNANIE O WYSOKOŚCI OSIĄGNIĘTEGO DOCHODU", "A. MIEJSCE SKŁADANIA ZEZNANIA",
+                                "Linia pierwsza", "Linia druga & \"trzecia\"", "Pouczenie: wypełnić drukiem.",
+                                "Druga linia", "PIT-TEST (1)   1/2"}));
+    // The title is centred in its box 38..756 × 38..76.
+    const QRectF& title = texts.front().rect;
+    EXPECT_GT(title.left(), 100);
+    EXPECT_LT(title.right(), 700);
+    EXPECT_NEAR(title.center().x(), (38 + 756) / 2.0, 2);
+    EXPECT_NEAR(title.center().y(), (38 + 76) / 2.0, 3);
+}
+
 TEST_F(Output, a_report_copy_holds_its_own_objects)
 {
     const std::unique_ptr<Report> copy = report.copy();
