@@ -4,6 +4,7 @@
 // FakeServices, which restores the previous implementations when it ends.
 
 #include "platform/shell/services.h"
+#include "tests/support/qt_printers.h"
 
 #include <QDateTime>
 #include <QDialog>
