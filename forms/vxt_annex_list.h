@@ -23,6 +23,7 @@ public:
     int Count() const { return static_cast<int>(m_items.size()); }
     // std::out_of_range for an index outside the list.
     TVXTReport* Items(int index) const;
+    TVXTReport* GetAnnex(int index) const { return Items(index); }
     // Replaces the entry without freeing the old report and without passes.
     void SetItems(int index, TVXTReport* report);
 

@@ -57,6 +57,8 @@ public:
     void SetCellState(TVXTCellState state) { CellState = state; }
     void SetTabOrder(int order) { TabOrder = order; }
     void SetModified(bool value) { Modified = value; }
+    bool Visible() const { return visible; }
+    void SetVisible(bool value) { visible = value; }
 
     // Texts.
     virtual QString GetValueText() const = 0;
@@ -79,6 +81,7 @@ public:
     virtual bool RestrictedAsBoolean() const;
     virtual TDate RestrictedAsDate() const;
     virtual double RestrictedAsFloat() const;
+    double GetRestrictedAsFloat() const { return RestrictedAsFloat(); }
     virtual int RestrictedAsInteger() const;
     virtual QString RestrictedAsString() const;
     virtual void SetRestrictedAsBoolean(bool value);
