@@ -48,7 +48,8 @@ LayoutFacts readLayout(const QByteArray& xml)
         if (el == "TfrxReportPage")
             ++f.pages;
         f.classes.push_back(el);
-        const QString name = a.value("Name").toString();
+        // cells are looked up without regard to letter case
+        const QString name = a.value("Name").toString().toLower();
         if (!name.isEmpty() && !f.classOf.emplace(name, el).second)
             f.duplicates.push_back(name);
         if (el == "TVXTFooterCell")
@@ -164,7 +165,7 @@ TEST(Layouts, EveryAddressedCellNameExistsInItsLayout)
         auto it = layouts.find(layout);
         if (it == layouts.end())
             it = layouts.emplace(layout, readLayout(davevo::resources::layoutResource("VXT_" + layout))).first;
-        const auto obj = it->second.classOf.find(name);
+        const auto obj = it->second.classOf.find(name.toLower());
         ASSERT_NE(obj, it->second.classOf.end()) << name.toStdString() << " missing in " << layout.toStdString();
         // the class has to fit the way the program uses the cell
         const QString cls = obj->second;
@@ -186,12 +187,103 @@ TEST(Layouts, CellsCarryFormatsThatFitTheirUse)
     // the program relies on being non-negative have the minimum 0
     QXmlStreamReader r(davevo::resources::layoutResource("VXT_PIT28"));
     std::map<QString, QXmlStreamAttributes> attrs;
-    while (!r.atEnd())
+    while (!r.atEnd()) {
         if (r.readNext() == QXmlStreamReader::StartElement)
             attrs[r.attributes().value("Name").toString()] = r.attributes();
+    }
     EXPECT_EQ(attrs["kom_pit28_podatek_nalezny"].value("ValueFormat").toString(), ",0");
     EXPECT_EQ(attrs["kom_pit28_przychod_3_razem_udzial"].value("ValueFormat").toString(), "0.000000");
     EXPECT_EQ(attrs["kom_pit28_przychod_3_wl_nazwisko"].value("CellMinValueCheck").toString(), "True");
     EXPECT_EQ(attrs["kom_pit28_cel_1"].value("RadioGroup").toString(), attrs["kom_pit28_cel_2"].value("RadioGroup").toString());
     EXPECT_NE(attrs["kom_pit28_cel_1"].value("RadioGroup").toString(), "");
+}
+
+namespace {
+
+struct GeneratorRun {
+    int exitCode = -1;
+    QString errors;
+    QByteArray xml;
+};
+
+GeneratorRun runGenerator(const QString& inventoryDir, const QString& layout)
+{
+    GeneratorRun run;
+    QTemporaryDir tmp;
+    QProcess p;
+    p.start(QString(DAVEVO_BINARY_DIR) + "/bin/layoutgen", {inventoryDir, tmp.path()});
+    if (!p.waitForFinished(60000))
+        return run;
+    run.exitCode = p.exitCode();
+    run.errors = QString::fromUtf8(p.readAllStandardError());
+    run.xml = fileBytes(tmp.filePath("VXT_" + layout + ".xml"));
+    return run;
+}
+
+} // namespace
+
+TEST(LayoutGenerator, WritesPagesFootersOutlineAndCellSettingsOfAnInventory)
+{
+    const GeneratorRun run = runGenerator(QString(DAVEVO_SOURCE_DIR) + "/tests/resources/data/inventory_ok", "TINY");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QByteArray& xml = run.xml;
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n<TfrxReport "));
+
+    std::map<QString, QXmlStreamAttributes> byName;
+    std::vector<QXmlStreamAttributes> pages, footers;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        byName[r.attributes().value("Name").toString()] = r.attributes();
+        if (r.name() == QLatin1String("TfrxReportPage"))
+            pages.push_back(r.attributes());
+        if (r.name() == QLatin1String("TVXTFooterCell"))
+            footers.push_back(r.attributes());
+    }
+    ASSERT_FALSE(r.hasError());
+    // the forced landscape page and a footer "PIT-99 (7)" with n/2 on each page
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[1].value("Orientation"), QLatin1String("poLandscape"));
+    EXPECT_EQ(pages[1].value("PaperWidth"), QLatin1String("297"));
+    ASSERT_EQ(footers.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(footers[i].value("ReportName"), QLatin1String("PIT-99"));
+        EXPECT_EQ(footers[i].value("ReportVersion"), QLatin1String("7"));
+        EXPECT_EQ(footers[i].value("ReportPage"), QString::number(i + 1));
+        EXPECT_EQ(footers[i].value("ReportPagesCount"), QLatin1String("2"));
+    }
+    const auto& rok = byName["kom_tiny_rok"];
+    EXPECT_EQ(rok.value("CellNumber"), QLatin1String("4"));
+    EXPECT_EQ(rok.value("ValueMask"), QLatin1String("____"));
+    EXPECT_EQ(rok.value("CellMinValueCheck"), QLatin1String("True"));
+    EXPECT_EQ(rok.value("CellMinValue"), QLatin1String("2000"));
+    EXPECT_EQ(rok.value("CellMaxValue"), QLatin1String("2100"));
+    EXPECT_EQ(rok.value("ThousandSeparator"), QLatin1String("False"));
+    EXPECT_EQ(byName["kom_tiny_cel_1"].value("RadioGroup"), QLatin1String("1"));
+    EXPECT_EQ(byName["kom_tiny_cel_2"].value("RadioGroup"), QLatin1String("1"));
+    EXPECT_EQ(byName["kom_tiny_cel_1"].value("CellText"), QString("złożenie </s>(zeznania)"));
+    EXPECT_EQ(byName["kom_tiny_pomoc"].value("Visible"), QLatin1String("False"));
+    const auto& podatek = byName["kom_tiny_podatek"];
+    EXPECT_EQ(podatek.value("CellNumber"), QLatin1String("12"));
+    EXPECT_EQ(podatek.value("CellNumberSuffix"), QLatin1String("a"));
+    EXPECT_EQ(podatek.value("ValueFormat"), QLatin1String(",0"));
+    EXPECT_EQ(podatek.value("CellType"), QLatin1String("etCalculated"));
+    EXPECT_EQ(podatek.value("CellText"), QString("Podatek należny \"razem\" & zaokrąglony"));
+    // markup brackets, quotes and ampersands as decimal character references
+    EXPECT_TRUE(xml.contains("złożenie &#60;/s&#62;(zeznania)"));
+    EXPECT_TRUE(xml.contains("&#34;razem&#34; &#38; zaokrąglony"));
+    // tab order follows the inventory
+    EXPECT_LT(rok.value("TabOrder").toInt(), byName["kom_tiny_cel_1"].value("TabOrder").toInt());
+    EXPECT_LT(byName["kom_tiny_pomoc"].value("TabOrder").toInt(), podatek.value("TabOrder").toInt());
+    // the outline: a page item per page and an item per section
+    EXPECT_TRUE(xml.contains("Outline.AddItem('Strona 2');"));
+    EXPECT_TRUE(xml.contains("Outline.AddItem('B. PODATEK');"));
+}
+
+TEST(LayoutGenerator, RefusesNamesThatDifferOnlyInLetterCase)
+{
+    const GeneratorRun run = runGenerator(QString(DAVEVO_SOURCE_DIR) + "/tests/resources/data/inventory_bad", "BAD");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("BAD.txt:6: duplicate name KOM_BAD_X")) << run.errors.toStdString();
 }

@@ -256,7 +256,8 @@ bool readInventory(const QString& path, Inventory& out, QString& error)
                 if (!QStringList{"etEditable", "etCalculated", "etConst"}.contains(c.cellType))
                     return fail(i + 1, "unknown cell type " + c.cellType);
             }
-            if (!c.name.isEmpty() && !names.insert(c.name).second)
+            // the program finds cells by name without regard to letter case
+            if (!c.name.isEmpty() && !names.insert(c.name.toLower()).second)
                 return fail(i + 1, "duplicate name " + c.name);
             out.sections.back().cells.push_back(c);
         } else {

@@ -401,7 +401,19 @@ def main(paths):
             for c in TRANSFER_TEXTS:
                 rows.append((l, order, f"{c}{n}", "label", "", "E"))
                 order += 1
-    rows.sort(key=lambda r: (r[0], r[1]))
+    # Cells are looked up without regard to letter case, so one cell serves
+    # every spelling of a name: keep the spelling mentioned most often.
+    mentions = {nm: len(w) for nm, w in literal.items()}
+    best = {}
+    for r in rows:
+        key = (r[0], r[2].lower())
+        if key not in best or mentions.get(r[2], 0) > mentions.get(best[key][2], 0):
+            best[key] = r if key not in best else (r[0], best[key][1], r[2], best[key][3] if best[key][3] != "money"
+                                                    else r[3], best[key][4] or r[4], best[key][5])
+        elif best[key][3] == "money" and r[3] != "money" or not best[key][4] and r[4]:
+            b = best[key]
+            best[key] = (b[0], b[1], b[2], r[3] if b[3] == "money" else b[3], b[4] or r[4], b[5])
+    rows = sorted(best.values(), key=lambda r: (r[0], r[1]))
     out = sys.stdout
     out.write("# layout\tname\tusage\tposition\ttype (C calculated, E entered)\n")
     for l, _, nm, use, pos, typ in rows:

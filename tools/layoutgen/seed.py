@@ -158,7 +158,7 @@ def cell_line(name, use, number, caption, calc_names, hidden=False, width=None):
     for i, rx in enumerate([r"_cel_[12]$", r"_korekta_[12]$", r"_sposob_[1-4]$", r"_plec_", r"_rodzaj_[12]$"], 1):
         if use == "check" and re.search(rx, name):
             radio = i
-    ctype = "etCalculated" if name in calc_names or (CALC_RE.search(name) and not name.endswith(("_POMOC", "_pomoc"))) \
+    ctype = "etCalculated" if use not in ("check", "text", "date") and name in calc_names or (CALC_RE.search(name) and not name.endswith(("_POMOC", "_pomoc"))) \
         else "etEditable"
     flags = []
     if hidden or name.endswith(("_POMOC", "_pomoc")):
