@@ -1,5 +1,6 @@
 #include "data/kreator_dane.h"
 
+#include "data/baza_danych.h"
 #include "data/komunikat.h"
 #include "data/parametry_podatkowe.h"
 #include "platform/shell/services.h"
@@ -215,13 +216,96 @@ bool formaPracownicza(TDeklaracja deklaracja)
 
 SavedSetStore* SavedSetStore::installed()
 {
-    return installedStore().get();
+    static DatabaseSetStore database;
+    return installedStore() ? installedStore().get() : &database;
 }
 
 std::unique_ptr<SavedSetStore> SavedSetStore::install(std::unique_ptr<SavedSetStore> store)
 {
     std::swap(installedStore(), store);
     return store;
+}
+
+std::function<bool(QString& nazwa, QString& opis)> EdytorZestawu;
+
+namespace {
+
+TdmBazaDanych& baza()
+{
+    if (dmBazaDanych == nullptr)
+        throw db::DbError(QStringLiteral("Baza danych nie jest otwarta."));
+    return *dmBazaDanych;
+}
+
+// The dataset open and on a row (the one the browser left current).
+db::Dataset& naWierszu(db::Dataset& tabela)
+{
+    if (!tabela.active())
+        tabela.open();
+    if (tabela.isEmpty())
+        throw db::DbError(QStringLiteral("Brak zapisanego zestawu deklaracji do otwarcia."));
+    return tabela;
+}
+
+} // namespace
+
+SavedSetRow DatabaseSetStore::currentSet()
+{
+    db::Dataset& tabela = naWierszu(baza().tblDeklaracje);
+    SavedSetRow row;
+    row.nazwa = tabela.text(QStringLiteral("NAZWA"));
+    row.notatka = tabela.text(QStringLiteral("NOTATKA"));
+    row.dane = tabela.text(QStringLiteral("DANE"));
+    return row;
+}
+
+QString DatabaseSetStore::currentEDeclarationData()
+{
+    return naWierszu(baza().tblEDek).text(QStringLiteral("DANE"));
+}
+
+QString DatabaseSetStore::rememberedName()
+{
+    return baza().PamietanaNazwa;
+}
+
+QString DatabaseSetStore::rememberedDescription()
+{
+    return baza().PamietanyOpis;
+}
+
+void DatabaseSetStore::remember(const QString& name, const QString& description)
+{
+    baza().PamietanaNazwa = name;
+    baza().PamietanyOpis = description;
+}
+
+bool DatabaseSetStore::editSet(QString& name, QString& description)
+{
+    return EdytorZestawu && EdytorZestawu(name, description);
+}
+
+void DatabaseSetStore::writeSet(const SavedSetRow& row)
+{
+    db::Dataset& tabela = baza().tblDeklaracje;
+    if (!tabela.active())
+        tabela.open();
+    const QString nazwa = row.nazwa.trimmed();
+    db::LocateOptions opcje;
+    opcje.caseInsensitive = true;
+    if (tabela.locate(QStringLiteral("NAZWA"), nazwa, opcje))
+        tabela.edit();
+    else
+        tabela.append();
+    if (row.idPodatnik)
+        tabela.setValue(QStringLiteral("ID_PODATNIK"), *row.idPodatnik);
+    if (row.idMalzonek)
+        tabela.setValue(QStringLiteral("ID_MALZONEK"), *row.idMalzonek);
+    tabela.setValue(QStringLiteral("METODA"), row.metoda);
+    tabela.setValue(QStringLiteral("NAZWA"), nazwa);
+    tabela.setValue(QStringLiteral("NOTATKA"), row.notatka);
+    tabela.setValue(QStringLiteral("DANE"), row.dane);
+    tabela.post();
 }
 
 // ---- TKreatorDane ----

@@ -183,9 +183,29 @@ public:
     // letters too), or appends one, and posts it.
     virtual void writeSet(const SavedSetRow& row) = 0;
 
-    // The program-wide store (none until the database module installs one).
+    // The program-wide store: the one installed, else the store over the
+    // program's database module (DatabaseSetStore).
     static SavedSetStore* installed();
     static std::unique_ptr<SavedSetStore> install(std::unique_ptr<SavedSetStore> store);
+};
+
+// The set editor window (name and description, asking before an existing
+// name is replaced) as saving sees it; given by the module of that window.
+// Without it no set can be named, so nothing is saved.
+extern std::function<bool(QString& nazwa, QString& opis)> EdytorZestawu;
+
+// Saved sets in the program's database module (dmBazaDanych): its
+// tblDeklaracje and tblEDek and its remembered set name and description.
+class DatabaseSetStore final : public SavedSetStore {
+public:
+    SavedSetRow currentSet() override;
+    QString currentEDeclarationData() override;
+    QString rememberedName() override;
+    QString rememberedDescription() override;
+    void remember(const QString& name, const QString& description) override;
+    bool editSet(QString& name, QString& description) override;
+    // The name is looked up and stored trimmed, as the set editor checks it.
+    void writeSet(const SavedSetRow& row) override;
 };
 
 class TKreatorDane {

@@ -1,12 +1,14 @@
 #include "data/kreator_dane.h"
 
 #include "platform/text/date_text.h"
+#include "tests/data/slowniki_fixture.h"
 #include "tests/support/fake_services.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLocale>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -488,4 +490,56 @@ TEST(KreatorDane, LoadOpensTheCurrentSetOrLeavesAnEmptyOne)
     TKreatorDane bezBazy;
     bezBazy.store = nullptr;
     EXPECT_FALSE(bezBazy.Load(false));
+}
+
+TEST(KreatorDane, SetsAreSavedInTheDatabaseAndOpenedFromIt)
+{
+    test::ModulBazy b;
+    db::SqlConnection& c = b.modul->conPolaczenie;
+    c.exec(QStringLiteral("INSERT INTO ADRES (MIEJSCOWOSC) VALUES ('X')"));
+    c.exec(QStringLiteral("INSERT INTO PODATNIK (ID_ADRES) VALUES (1)"));
+    c.exec(QStringLiteral("INSERT INTO PODATNIK (ID_ADRES) VALUES (1)"));
+    QString typedName = u("  Żółw 2025 ");
+    EdytorZestawu = [&](QString& nazwa, QString& opis) {
+        nazwa = typedName;
+        opis = u("rodzina");
+        return true;
+    };
+    struct ResetEditor {
+        ~ResetEditor() { EdytorZestawu = nullptr; }
+    } reset;
+
+    TKreatorDane dane;
+    dane.SetMetoda(kmKreator);
+    TKreatorDaneNode& g = dane.Globalne();
+    g.SetWartoscAsInteger(u("pod_DBID"), 1);
+    g.SetWartoscAsInteger(u("mal_DBID"), 2);
+    g.SetWartoscAsBoolean(u("malzonek_wybr"), true);
+    g.SetWartoscAsString(u("pod_Nazwisko"), u("Kowalski"));
+    ASSERT_TRUE(dane.Save());
+    EXPECT_EQ(b.modul->PamietanaNazwa, u("Żółw 2025"));
+
+    // Saving again under the name in other letter case replaces the row.
+    typedName = u("ŻÓŁW 2025");
+    g.SetWartoscAsString(u("pod_Nazwisko"), u("Nowak"));
+    ASSERT_TRUE(dane.Save());
+    QSqlQuery rows = c.exec(QStringLiteral("SELECT ID_PODATNIK, ID_MALZONEK, METODA, NAZWA, NOTATKA, DANE FROM DEKLARACJA"));
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toInt(), 1);
+    EXPECT_EQ(rows.value(1).toInt(), 2);
+    EXPECT_EQ(rows.value(2).toInt(), int(kmKreator));
+    EXPECT_EQ(rows.value(3).toString(), u("ŻÓŁW 2025"));
+    EXPECT_EQ(rows.value(4).toString(), u("rodzina"));
+    EXPECT_EQ(rows.value(5).toString(), dane.XMLAsString());
+    EXPECT_FALSE(rows.next()) << "one set, replaced";
+
+    b.modul->PamietanaNazwa.clear();
+    b.modul->tblDeklaracje.refresh();
+    b.modul->tblDeklaracje.first();
+    TKreatorDane opened;
+    ASSERT_TRUE(opened.Load(false)) << opened.lastError().toStdString();
+    EXPECT_EQ(opened.XMLAsString(), dane.XMLAsString());
+    EXPECT_EQ(opened.Globalne().GetWartoscAsString(u("pod_Nazwisko")), u("Nowak"));
+    EXPECT_EQ(b.modul->PamietanaNazwa, u("ŻÓŁW 2025"));
+    EXPECT_EQ(b.modul->PamietanyOpis, u("rodzina"));
 }
