@@ -160,8 +160,8 @@ struct SavedSetRow {
 
 // Where saved sets live: the table DEKLARACJA with the database module's
 // remembered set name and description, and the set editor window that asks
-// for a name. The database module installs the real one; errors of the
-// database are thrown.
+// for a name. DatabaseSetStore is the real one, tests give their own;
+// errors of the database are thrown.
 class SavedSetStore {
 public:
     virtual ~SavedSetStore() = default;
