@@ -1,0 +1,160 @@
+#include "edeclaration/pit38_xml.h"
+
+#include "data/deklaracja.h"
+#include "data/weryfikacja.h"
+#include "edeclaration/zapis_edeklaracji.h"
+
+namespace davevo {
+
+namespace {
+
+const QString R = QStringLiteral("kom_pit38_");
+
+struct Kwota {
+    const char* poz;
+    const char* komorka;
+    int miejsca;
+};
+
+// Positions written whatever their value, in document order (P_31 to P_50).
+constexpr Kwota Podatek[] = {
+    {"P_30", "straty_lata_ub", 2},
+    {"P_31", "podstawa_ob_podatku", 0},
+    {"P_32", "stawka_podatku", 2},
+    {"P_33", "podatek", 2},
+    {"P_34", "podatek_zagranica1", 2},
+    {"P_35", "podatek_nalezny", 0},
+    {"P_36", "waluty_wirtualne_przychod", 2},
+    {"P_37", "waluty_wirtualne_koszt", 2},
+    {"P_38", "waluty_wirtualne_koszt_lata_ub", 2},
+    {"P_39", "waluty_wirtualne_dochod", 2},
+    {"P_40", "waluty_wirtualne_koszty_niepotracone", 2},
+    {"P_41", "30b_ust_1a_podstawa_ob_podatku", 0},
+    {"P_42", "30b_ust_1a_stawka_podatku", 2},
+    {"P_43", "30b_ust_1a_podatek", 2},
+    {"P_44", "30b_ust_1a_podatek_zagranica", 2},
+    {"P_45", "30b_ust_1a_podatek_nalezny", 0},
+    {"P_46", "podatek_art29_30_30a", 2},
+    {"P_47", "podatek_art30a_ust1", 2},
+    {"P_48", "podatek_art30a_ust9", 2},
+    {"P_49", "podatek_zagranica_roznica1", 2},
+    {"P_50", "suma_zliczek_przekazanych_platnikowi", 0},
+};
+
+} // namespace
+
+void TPit_38_XML::UstawStaleXML()
+{
+    FXMLRootName = QStringLiteral("Deklaracja");
+    FXMLKodFormularza = QStringLiteral("PIT-38");
+    FXMLWariantFormularza = QStringLiteral("18");
+    FXMLKodPodatku = QStringLiteral("PPW");
+    FXMLRodzajZobowiazania = QStringLiteral("Z");
+    FXMLWersjaSchemy = QStringLiteral("1-0E");
+}
+
+QString TPit_38_XML::NazwaPlikuXML()
+{
+    return QStringLiteral("PIT_38_ZA_") + QString::number(I(R + "rok")) + QLatin1Char('_') +
+           S(R + "imie_podatnik") + QLatin1Char('_') + S(R + "nazwisko_podatnik");
+}
+
+void TPit_38_XML::GenerujXML()
+{
+    TZeznanieRoczne::GenerujXML();
+    UstawAtrybutyKorzenia(QStringLiteral("/wzor/2025/10/09/13914/"),
+                          {{"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"},
+                           {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/"},
+                           {"xmlns:zg38", "/xml/schematy/dziedzinowe/mf/2023/10/18/eD/PITZGZ38/"},
+                           {"xmlns:xsi", "xsi"}});
+    NaglowekZeznania(R, QStringLiteral("P_6"));
+
+    xml::Element podmiot = DodajWezel(FRootNode, QStringLiteral("Podmiot1"));
+    UstawAtrybut(podmiot, QStringLiteral("rola"), QStringLiteral("Podatnik"));
+    const Osoba podatnik{R, QStringLiteral("_podatnik")};
+    OsobaFizyczna(podmiot, podatnik, QStringLiteral("etd:"), QString());
+    // The form's schema wants the Polish postal code as two digits, a dash
+    // and three digits.
+    AdresZamieszkania(podmiot, podatnik, true);
+
+    xml::Element p = DodajWezel(FRootNode, QStringLiteral("PozycjeSzczegolowe"));
+    const auto kwota = [&](const char* poz, const QString& komorka, int miejsca = 2) {
+        DodajWezelKwota(p, QString::fromLatin1(poz), F(komorka), miejsca);
+    };
+    const auto para = [&](const char* poz1, const char* k1, const char* poz2, const char* k2) {
+        if (F(R + k1) >= 0 && F(R + k2) >= 0) {
+            kwota(poz1, R + k1);
+            kwota(poz2, R + k2);
+        }
+    };
+
+    if (B(R + "korekta_1"))
+        DodajWezelTekst(p, QStringLiteral("P_7"), QStringLiteral("1"));
+    if (B(R + "korekta_2"))
+        DodajWezelTekst(p, QStringLiteral("P_7"), QStringLiteral("2"));
+    para("P_20", "przy_pit8c", "P_21", "koszt_pit8c");
+    para("P_22", "przy_inne", "P_23", "koszt_inne");
+    para("P_24", "przy_sprzedaz_spolek", "P_25", "koszt_sprzedaz_spolek");
+    kwota("P_26", R + "przy_razem");
+    kwota("P_27", R + "koszt_razem");
+    if (F(R + "dochod_razem") > 0)
+        kwota("P_28", R + "dochod_razem");
+    else
+        kwota("P_29", R + "strata_razem");
+    for (const Kwota& k : Podatek)
+        kwota(k.poz, R + k.komorka, k.miejsca);
+    if (F(R + "do_zaplaty") > 0)
+        kwota("P_51", R + "do_zaplaty");
+    else
+        kwota("P_52", R + "do_naplata");
+    for (int m = 1; m <= 12; ++m)
+        DodajWezelKwota(p, QStringLiteral("P_%1").arg(52 + m), F(R + "podatek_art44_ust1b_" + QString::number(m)), 0);
+    kwota("P_65", R + "informacja_dochod_art45_ust3c");
+
+    const QString krs = S(R + "krs");
+    if (!czyKorekta && F(R + "jeden_procent") > 0 && CzyWypelnionyNIP(krs)) {
+        DodajWezelTekst(p, QStringLiteral("P_66"), PrzytnijTekst(krs, 10));
+        kwota("P_67", R + "jeden_procent", 1);
+        const QString cel = S(R + "cel");
+        if (!Przytnij(cel).isEmpty())
+            DodajWezelTekst(p, QStringLiteral("P_68"), PrzytnijTekst(cel, 240));
+        if (B(QStringLiteral("cb_pit38_zgoda")))
+            DodajWezelTekst(p, QStringLiteral("P_69"), QStringLiteral("1"));
+    }
+    const QString telefon = S(R + "telefon");
+    if (!Przytnij(telefon).isEmpty())
+        // The form's schema allows 16 characters for the telephone number.
+        DodajWezelTekst(p, QStringLiteral("P_70"), PrzytnijTekst(telefon, 16));
+    const QString mail = S(R + "mail");
+    if (!Przytnij(mail).isEmpty())
+        DodajWezelTekst(p, QStringLiteral("P_71"), PrzytnijTekst(mail, 60));
+    const int zalZG = I(R + "zal_pitzg");
+    if (zalZG > 0)
+        DodajWezelLiczba(p, QStringLiteral("P_72"), zalZG);
+    const QString iban = S(R + "iban");
+    if (!Przytnij(iban).isEmpty()) {
+        const QString krajBank = S(R + "krajbank");
+        if (!Przytnij(krajBank).isEmpty() && Przytnij(krajBank).toUpper() != QLatin1String("POLSKA")) {
+            DodajWezelTekst(p, QStringLiteral("P_73A"), SkrotKraju(krajBank));
+            DodajWezelTekst(p, QStringLiteral("P_75_2"), PrzytnijTekst(S(R + "swift"), 11).toUpper());
+        }
+        const QString waluta = S(R + "bank_waluta");
+        if (!Przytnij(waluta).isEmpty())
+            DodajWezelTekst(p, QStringLiteral("P_74"), PrzytnijTekst(waluta.toUpper(), 3));
+        DodajWezelTekst(p, QStringLiteral("P_75_1"), PrzytnijTekst(NormalizujIBAN(iban), 40));
+    }
+    if (B(R + "karta_rodziny_tak"))
+        DodajWezelTekst(p, QStringLiteral("P_76"), QStringLiteral("1"));
+
+    DodajWezelTekst(FRootNode, QStringLiteral("Pouczenia"), QStringLiteral("1"));
+    xml::Element zalaczniki = DodajWezel(FRootNode, QStringLiteral("Zalaczniki"));
+    if (AktywnaDeklaracja->AnnexCount() > 0)
+        DodajZalaczniki(zalaczniki, AktywnaDeklaracja);
+
+    ZapiszEDeklaracje(*this, S(R + "imie_podatnik"), S(R + "nazwisko_podatnik"), D(R + "data_ur_podatnik"),
+                      S(R + "NIP_PESEL_podatnik"), S(R + "urzad"), QStringLiteral("PIT-38"),
+                      AktywnaDeklaracja->TypeTag() == tpMalzonek, Przytnij(S(R + "krs")), F(R + "jeden_procent"), 0,
+                      QString(), QString());
+}
+
+} // namespace davevo

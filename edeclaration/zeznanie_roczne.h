@@ -1,0 +1,46 @@
+#pragma once
+
+// The shape the annual returns share: header values, the taxpayer's and the
+// spouse's person and address, and the closing elements. Each return's
+// writer gives its cell names, positions and departures.
+
+#include "edeclaration/edeklaracja.h"
+
+namespace davevo {
+
+class TZeznanieRoczne : public TEDeklaracja {
+protected:
+    // The cells of one person: "kom_pit37_" + item + suffix ("_podatnik").
+    struct Osoba {
+        QString rdzen;     // "kom_pit37_"
+        QString przyrostek; // "_podatnik" or "_malzonek"
+        QString komorka(const char* pozycja) const { return rdzen + QLatin1String(pozycja) + przyrostek; }
+    };
+
+    // CelZlozenia (with its poz), Rok and KodUrzedu; sets czyKorekta from
+    // the correction box.
+    void NaglowekZeznania(const QString& rdzen, const QString& pozCelu);
+
+    // OsobaFizyczna of a person: PESEL for an identifier of 11 characters,
+    // else NIP without dashes; names cut and cleaned; birth date with the
+    // given poz (none when empty). `prefiks` goes before every child.
+    void OsobaFizyczna(xml::Element podmiot, const Osoba& o, const QString& prefiks, const QString& pozDaty);
+
+    // AdresZamieszkania: AdresPol for Poland, else AdresZagr with the
+    // dictionary's country code. `kodPocztowyXML`: the Polish postal code as
+    // two digits, a dash and three digits when it has five digits.
+    void AdresZamieszkania(xml::Element podmiot, const Osoba& o, bool kodPocztowyXML);
+
+    // The bank account block, shared by the returns.
+    struct Rachunek {
+        const char* krajPoz;   // "P_163A"
+        const char* swiftPoz;  // "P_165_2"
+        const char* walutaPoz; // "P_164"
+        const char* ibanPoz;   // "P_165_1"
+    };
+};
+
+// Trimmed, upper-cased (letters a to z only) text equals "POLSKA".
+bool CzyPolska(const QString& kraj);
+
+} // namespace davevo

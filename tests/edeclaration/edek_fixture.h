@@ -1,0 +1,135 @@
+#pragma once
+
+// What the e-declaration tests share: a database module with small
+// dictionaries, the wizard data, running the factory and reading back the
+// stored record, and validation against the ministry's schemas through the
+// shared catalog (skipped, with a message, when the schemas are absent).
+
+#include "data/kreator_dane.h"
+#include "edeclaration/fabryka.h"
+#include "platform/xml/schema_validator.h"
+#include "tests/data/slowniki_fixture.h"
+#include "tests/edeclaration/fake_report.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace davevo::test {
+
+inline QString xsdDir() { return sharedDir() + QStringLiteral("/xsd"); }
+inline bool haveXsd() { return QFileInfo::exists(xsdDir() + QStringLiteral("/catalog.xml")); }
+
+#define SKIP_WITHOUT_XSD()                                                                                   \
+    if (!davevo::test::haveXsd())                                                                            \
+    GTEST_SKIP() << "the ministry's schemas are not at " << davevo::test::xsdDir().toStdString()             \
+                 << " (shared/xsd with catalog.xml); schema validation skipped"
+
+inline const QString SchematPIT38 = QStringLiteral("http://crd.gov.pl/wzor/2025/10/09/13914/schemat.xsd");
+inline const QString SchematPITO = QStringLiteral(
+    "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITO3X/PIT_O(30)_Z3X_v1-0E.xsd");
+inline const QString SchematPITD =
+    QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PITD/PIT_D(31)_Z_v1-0E.xsd");
+inline const QString SchematPIT2K =
+    QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PIT2K/PIT-2K(9)_Z_v2-0E.xsd");
+inline const QString SchematORDZU =
+    QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/ORD-ZU(3)_v10-0E.xsd");
+
+// Validation errors of a document text against a schema (compiled once).
+inline QStringList waliduj(const QByteArray& tekst, const QString& schemat)
+{
+    static std::map<QString, std::unique_ptr<xml::SchemaValidator>> cache;
+    auto& v = cache[schemat];
+    if (!v)
+        v = std::make_unique<xml::SchemaValidator>(schemat, xsdDir() + QStringLiteral("/catalog.xml"));
+    return v->validate(tekst);
+}
+
+// Each nested attachment of a stored document as a document of its own: its
+// prefix and the shared definitions declared on its root as the main root
+// declares them.
+struct Zalacznik {
+    QString nazwa; // qualified root name
+    QByteArray tekst;
+};
+inline std::vector<Zalacznik> zalaczniki(const QString& tresc)
+{
+    const xml::Document doc = xml::Document::parse(tresc.toUtf8());
+    const xml::Element root = doc.root();
+    std::vector<Zalacznik> wynik;
+    for (const xml::Element& z : root.firstChild(QStringLiteral("Zalaczniki")).children()) {
+        QByteArray t = z.toXml();
+        const int koniecNazwy = t.indexOf(z.name().toUtf8()) + z.name().toUtf8().size();
+        QByteArray deklaracje;
+        for (const QString& prefiks : {z.prefix(), QStringLiteral("etd")}) {
+            const QString nazwa = QStringLiteral("xmlns:") + prefiks;
+            if (!t.contains(nazwa.toUtf8() + "="))
+                deklaracje += " " + nazwa.toUtf8() + "=\"" + root.attribute(nazwa).toUtf8() + "\"";
+        }
+        t.insert(koniecNazwy, deklaracje);
+        wynik.push_back({z.name(), t});
+    }
+    return wynik;
+}
+
+class EdekTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TKreatorDaneNode& g = dane.Globalne();
+        g.SetWartoscAsString(QStringLiteral("pod_Imie1"), QStringLiteral("JAN"));
+        g.SetWartoscAsString(QStringLiteral("pod_Nazwisko"), QStringLiteral("KOWALSKI"));
+        g.SetWartoscAsDate(QStringLiteral("pod_dataur"), dayCountFromDate(QDate(1980, 5, 17)));
+        g.SetWartoscAsString(QStringLiteral("pod_PESEL_NIP"), QStringLiteral("80051712345"));
+        g.SetWartoscAsInteger(QStringLiteral("pod_DBID"), 7);
+        g.SetWartoscAsString(QStringLiteral("mal_Imie1"), QStringLiteral("ANNA"));
+        g.SetWartoscAsString(QStringLiteral("mal_Nazwisko"), QStringLiteral("KOWALSKA"));
+        g.SetWartoscAsDate(QStringLiteral("mal_dataur"), dayCountFromDate(QDate(1982, 2, 1)));
+        g.SetWartoscAsString(QStringLiteral("mal_PESEL_NIP"), QStringLiteral("82020112345"));
+        g.SetWartoscAsInteger(QStringLiteral("mal_DBID"), 8);
+    }
+
+    db::Dataset& edek() { return baza.modul->tblEDek; }
+
+    // Runs the factory; returns the stored XML of the table's current record.
+    QString utworz(FakeReport& raport, QStringList* cicha = nullptr)
+    {
+        UtworzEDeklaracje(&raport, &dane, cicha);
+        return edek().text(QStringLiteral("TRESC_PODPISANA"));
+    }
+
+    int rekordy()
+    {
+        edek().refresh();
+        return edek().recordCount();
+    }
+
+    ModulBazy baza;
+    TKreatorDane dane;
+};
+
+// A person's cells of an annual return (`r` is the stem, "kom_pit38_").
+inline void osoba(FakeReport& f, const QString& r, const QString& s, const QString& id, const QString& imie,
+                  const QString& nazwisko, QDate ur)
+{
+    f.set(r + "NIP_PESEL" + s, id).set(r + "imie" + s, imie).set(r + "nazwisko" + s, nazwisko)
+        .set(r + "data_ur" + s, ur);
+}
+
+inline void adresPolski(FakeReport& f, const QString& r, const QString& s, const QString& kod)
+{
+    f.set(r + "kraj" + s, "Polska").set(r + "wojew" + s, "MAZOWIECKIE").set(r + "powiat" + s, "WARSZAWA")
+        .set(r + "gmina" + s, "WARSZAWA").set(r + "ulica" + s, "MARSZAŁKOWSKA").set(r + "dom" + s, "12")
+        .set(r + "lokal" + s, "").set(r + "miasto" + s, "WARSZAWA").set(r + "kod_poczt" + s, kod);
+}
+
+inline void adresZagraniczny(FakeReport& f, const QString& r, const QString& s)
+{
+    f.set(r + "kraj" + s, "niemcy ").set(r + "miasto" + s, "BERLIN").set(r + "kod_poczt" + s, "10115")
+        .set(r + "ulica" + s, "UNTER DEN LINDEN").set(r + "dom" + s, "5");
+}
+
+} // namespace davevo::test
