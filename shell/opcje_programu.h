@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVector>
 
 #include <array>
@@ -187,6 +188,10 @@ void zapiszOpcje_save(const OpcjeProgramu& opcje, const QString& ARodzajOpcji);
 void zapiszEmailFormularzaPodziekowan(OpcjeProgramu& opcje, const QString& email);
 // Writes the ticked state of the "Stosuj według zasad ..." box to section "save".
 void zapiszStosujNoweParametry(OpcjeProgramu& opcje, bool zaznaczone);
+
+// The page `sciezka` on a host given by an option ("https://www.example.pl");
+// an empty address when the option names no host.
+QUrl AdresStrony(const QString& host, const QString& sciezka);
 
 // Reads both files from the program folder.
 void WczytajOpcje(OpcjeProgramu& opcje);

@@ -1,0 +1,225 @@
+#pragma once
+
+// The main window frmGlowna: the program's hub. It holds the options
+// (opcje_ fields, read once at creation) and the run state (global_ fields),
+// which the rest of the program reads, and shows the start screen: its own
+// title bar with the header line, the top buttons with the help menu, the
+// start tiles, the sponsor banner strip and the footer.
+
+#include "data/wz_forma.h"
+#include "forms/vevavu_button.h"
+#include "forms/vevavu_sc_panel.h"
+#include "shell/opcje_programu.h"
+#include "shell/run_state.h"
+#include "shell/version_query.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QVector>
+
+#include <array>
+
+class QCheckBox;
+
+namespace davevo {
+
+class HttpClient;
+
+// The program's name as the header line and the application title show it.
+QString NazwaProgramu();
+
+// Left positions of the footer's visible centre buttons: side by side, 10
+// pixels apart, the row starting at half of the free width (the gaps are not
+// counted in it).
+QVector<int> PozycjePrzyciskowStopki(const QVector<int>& szerokosci, int szerokoscPanelu);
+
+// The file `nazwa` inside `folder`, or an empty text when the name leaves the
+// folder (a name from the options may only name a file in its folder) or no
+// such file exists.
+QString PlikWFolderze(const QString& folder, const QString& nazwa);
+
+// A thin panel at an edge or corner of the borderless window: a left press
+// starts the system's move or size mode, unless the window is maximized.
+class KrawedzOkna : public QWidget {
+    Q_OBJECT
+public:
+    // Edges as Qt names them; none for the title bar (moves the window).
+    KrawedzOkna(Qt::Edges krawedzie, QWidget* parent);
+    Qt::Edges Krawedzie() const { return krawedzie_; }
+    // Whether a press would start moving or sizing now.
+    bool CzyAktywna() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Qt::Edges krawedzie_;
+};
+
+// The title bar: a press drags the window (not while maximized), a double
+// click toggles maximized.
+class PasekGlowny : public KrawedzOkna {
+    Q_OBJECT
+public:
+    explicit PasekGlowny(QWidget* parent);
+
+Q_SIGNALS:
+    void PodwojneKlikniecie();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A label that reports a left click (the header line, pictures and banners).
+class KlikalnaEtykieta : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+Q_SIGNALS:
+    void OnClick();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class TfrmGlowna : public TwzForma, public OpcjeProgramu, public RunState, public ServerOptions {
+    Q_OBJECT
+public:
+    // The main window's creation: run state, options, header, pictures.
+    explicit TfrmGlowna(HttpClient& http, QWidget* parent = nullptr);
+    ~TfrmGlowna() override;
+
+    // Title bar.
+    PasekGlowny* pnlTytul;
+    QLabel* imgTytul;
+    KlikalnaEtykieta* lblNaglowek;
+    QLabel* lblZestaw;
+    TVevavuButton* VevavuSCPanel1; // minimise
+    TVevavuButton* btnFullScreen;
+    TVevavuButton* btnClose;
+    std::array<KrawedzOkna*, 8> krawedzie;
+
+    // Top bar.
+    QWidget* pnlMenu;
+    QLabel* imgRokLogo;
+    TVevavuSCPanel* btnPomoc;
+    TVevavuSCPanel* btnNowy;
+    TVevavuSCPanel* btnOtworz;
+    TVevavuSCPanel* btnZapisz;
+    TVevavuSCPanel* btnEDeklaracje;
+    TVevavuSCPanel* btn1procent;
+    TVevavuSCPanel* btnDlaPracodawcy;
+    KlikalnaEtykieta* imagePelornBelka;
+    QLineEdit* btnSearch;
+
+    // Content.
+    QWidget* pnlZawartosc;
+    QWidget* panelPrzyciskiGlowne;
+    QWidget* panStosujWedlugZasad;
+    QCheckBox* cbStosujNoweParametry;
+    TVevavuSCPanel* pnlNowyZestaw;
+    TVevavuSCPanel* pnlAktywne;
+    TVevavuSCPanel* pnlTwojPit;
+    QWidget* pnlKestrum;
+    TVevavuSCPanel* pnlImportMasowy;
+    TVevavuSCPanel* pnlWysylkaMasowa;
+    TVevavuSCPanel* pnlOtworz;
+    QLabel* imgPitman1;
+    QWidget* pnlBannerSpons;
+
+    // Footer.
+    QWidget* pnlStopka;
+    TVevavuButton* btnReklamaVadedivu;
+    QWidget* pnlStopkaCenter;
+    TVevavuButton* btnWstecz;
+    TVevavuButton* btnDalej;
+    TVevavuButton* btnWroc;
+    TVevavuButton* btnSprawdz;
+    TVevavuButton* btnWydruk;
+    TVevavuButton* btnEdeklaracjeBottom;
+    QWidget* pnlLogo3_4;
+    KlikalnaEtykieta* imgOpcje_logo3;
+    KlikalnaEtykieta* imgOpcje_logo4;
+    TVevavuButton* btnReklamaRovex;
+
+    // Banner slots: the picture made for each slot, or none. A Flash banner
+    // is shown as the still picture of the same name (opcje_banerSwfLoga).
+    std::array<KlikalnaEtykieta*, LiczbaBanerow> opcje_banerImgLoga{};
+    std::array<KlikalnaEtykieta*, LiczbaBanerow> opcje_banerSwfLoga{};
+
+    // Menus.
+    QMenu* acPomoc;
+    QMenu* acEdeklaracje;
+    QMenu* mnuPrzepisy;
+    QMenu* mnuAktualizacje;
+    QAction* mnuDowolnyWyborOPP;
+    QAction* mnuWiadomosci;
+    QAction* mnuWyloguj;
+    QAction* mnuAktualizujOPP;
+    std::array<QAction*, 11> mnuAktualizujSlownik{};
+
+    // The options and the writers of option values.
+    void WczytajOpcje();
+    void zapiszOpcje_save(const QString& ARodzajOpcji);
+    void zapiszEmailFormularzaPodziekowan(const QString& email);
+
+    // The version and remote-options query (see VersionQuery).
+    void SprawdzWersjeIOpcje(bool komunikat, bool wymus);
+    QUrl serwerKomunikacji() const override;
+
+    // Links: the shell's default action for web addresses only.
+    void odpalLink(const QString& ALink);
+    void odpalInfoLink(const QString& ALink);
+    // Whether the help window may offer to insert a KRS number: no set is
+    // open until the wizard exists.
+    bool czyHelpMozeUdostepnicZmianeKrsu() const { return false; }
+
+    // Layout.
+    void UstawNaglowek();
+    void ustawMenuDolne();
+    void UlozPrzyciskiGlowne();
+    void UlozPrzyciskiMenu();
+    void PrzelaczMaksymalizacje();
+    void UtworzBanery();
+    // Start tiles and footer logos by the options and server modes.
+    void WybierzKafelki();
+
+    // Help-menu commands.
+    void OtworzPrzepis(const QString& nazwa);
+    void AktualizujSlownik(int numer);
+    void PokazOProgramie();
+    void PokazInneProgramy();
+
+    // The maker's and the other product's web pages (hosts are options).
+    QUrl StronaProducenta(const QString& sciezka) const;
+    QUrl StronaRovex(const QString& sciezka) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void UtworzPasekTytulu();
+    void UtworzPasekMenu();
+    void UtworzZawartosc();
+    void UtworzStopke();
+    void UtworzMenuPomocy();
+    void PrzygotujObrazki();
+    void UlozOkno();
+    void WyszukajNaStronie();
+
+    HttpClient& http_;
+    bool pierwszePokazanie_ = true;
+};
+
+// The program's one main window (set by the start-up).
+extern TfrmGlowna* frmGlowna;
+
+} // namespace davevo

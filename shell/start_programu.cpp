@@ -1,0 +1,64 @@
+#include "shell/start_programu.h"
+
+#include "data/baza_danych.h"
+#include "data/komunikat.h"
+#include "data/parametry_podatkowe.h"
+#include "platform/db/db_error.h"
+#include "platform/shell/program_folder.h"
+#include "shell/frm_glowna.h"
+#include "shell/frm_splash.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace davevo {
+
+QString TytulAplikacji() { return NazwaProgramu() + QLatin1Char(' ') + QString::number(RokPodatkowy); }
+
+StartProgramu::StartProgramu(HttpClient& http) : http_(http) {}
+
+StartProgramu::~StartProgramu() {
+    glowna_.reset();
+    if (dmBazaDanych == baza_.get())
+        dmBazaDanych = nullptr;
+}
+
+bool StartProgramu::Uruchom() {
+    // The database module first: the main window reads and writes through it.
+    try {
+        baza_ = std::make_unique<TdmBazaDanych>();
+        baza_->DataModuleCreate();
+    } catch (const db::DbError& blad) {
+        // The program cannot work without its database file.
+        KomunikatOK(blad.message(), 3);
+        return false;
+    }
+    dmBazaDanych = baza_.get();
+
+    glowna_ = std::make_unique<TfrmGlowna>(http_);
+    frmGlowna = glowna_.get();
+
+    QGuiApplication::setApplicationDisplayName(TytulAplikacji());
+
+    // Without the options file the program is not installed: it says so and
+    // ends once the rest of the start has run (with every option at its default).
+    bool zakonczenie = false;
+    if (!QFileInfo::exists(ProgramFolder::file(QStringLiteral("opcje.ini")))) {
+        KomunikatOK(QStringLiteral("Brak pliku konfiguracyjnego. Zainstaluj program ponownie."));
+        zakonczenie = true;
+    }
+
+    if (glowna_->opcje_czyWyswietlamySplashNaStarcie) {
+        TfrmSplashShow splash(*glowna_);
+        splash.bUruchom->show();
+        splash.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        splash.ShowModal();
+    }
+
+    // Silent on failure; its reply is known before the main window is shown.
+    glowna_->SprawdzWersjeIOpcje(false, false);
+
+    return !zakonczenie;
+}
+
+} // namespace davevo

@@ -1,0 +1,129 @@
+#include "shell/start_programu.h"
+
+#include "data/baza_danych.h"
+#include "data/zaszyfrowane_ini.h"
+#include "platform/net/fake_http_client.h"
+#include "shell/frm_glowna.h"
+#include "shell/frm_splash.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/loopback_http_server.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+using namespace davevo;
+
+namespace {
+
+void zapiszOpcje(const test::TempProgramFolder& folder, const QString& tekst) {
+    QFile plik(folder.file(QStringLiteral("opcje.ini")));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write(ZaszyfrujTekstIni(tekst));
+}
+
+} // namespace
+
+TEST(StartProgramu, WithoutTheOptionsFileTellsTheUserOnceAndEnds) {
+    test::FakeServices services;
+    test::TempProgramFolder folder;
+    FakeHttpClient http;
+    StartProgramu start(http);
+
+    EXPECT_FALSE(start.Uruchom());
+
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, QStringLiteral("Brak pliku konfiguracyjnego. Zainstaluj program ponownie."));
+    EXPECT_EQ(services.messages.shown[0].captions[0], QStringLiteral("OK"));
+    EXPECT_TRUE(services.messages.shown[0].captions[1].isEmpty());
+    // The options keep their defaults: no splash, no server to ask.
+    EXPECT_TRUE(services.modal.ran.empty());
+    EXPECT_TRUE(http.requests.empty());
+    // The database module and the main window were made first.
+    ASSERT_NE(start.baza(), nullptr);
+    EXPECT_EQ(dmBazaDanych, start.baza());
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Dane.db"))));
+    ASSERT_NE(start.glowna(), nullptr);
+    EXPECT_EQ(frmGlowna, start.glowna());
+}
+
+TEST(StartProgramu, TitleIsProgramAndYearWhileTheCaptionIsTheProgramFileName) {
+    test::FakeServices services;
+    test::TempProgramFolder folder;
+    zapiszOpcje(folder, QStringLiteral("[opcje]\r\n"));
+    FakeHttpClient http;
+    StartProgramu start(http);
+    ASSERT_TRUE(start.Uruchom());
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("davevo 2025"));
+    EXPECT_EQ(start.glowna()->windowTitle(), QCoreApplication::applicationName());
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+TEST(StartProgramu, AnUnreachableServerLeavesTheStartSilentAndTheRunStateAsItWas) {
+    quint16 zamkniety = 0;
+    {
+        test::LoopbackListener listener;
+        zamkniety = listener.port();
+    }
+    test::FakeServices services;
+    test::TempProgramFolder folder;
+    zapiszOpcje(folder, QStringLiteral("[opcje]\r\nhostKomunikacja=http://127.0.0.1:%1\r\n").arg(zamkniety));
+    CurlHttpClient http;
+    StartProgramu start(http);
+
+    ASSERT_TRUE(start.Uruchom());
+
+    EXPECT_TRUE(services.messages.shown.empty());
+    const TfrmGlowna& glowna = *start.glowna();
+    EXPECT_EQ(glowna.global_pfrTryb, 0);
+    EXPECT_EQ(glowna.global_reklamaRovexTryb, 0);
+    EXPECT_TRUE(glowna.global_czyPosiadamAktualnaWersje);
+    EXPECT_TRUE(glowna.global_sciezka_dll_chromium.isEmpty());
+}
+
+TEST(StartProgramu, AsksTheConfiguredServerOnceWithABoundedWaitAndAppliesItsReply) {
+    test::FakeServices services;
+    test::TempProgramFolder folder;
+    zapiszOpcje(folder, QStringLiteral("[opcje]\r\nhostKomunikacja=https://kom.example\r\n"));
+    FakeHttpClient http;
+    http.replies.push_back(FakeHttpClient::okReply("czyPfr=1^czyReklamaRovex=1"));
+    StartProgramu start(http);
+
+    ASSERT_TRUE(start.Uruchom());
+
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(http.requests[0].url.host(), QStringLiteral("kom.example"));
+    EXPECT_EQ(http.requests[0].url.path(), QStringLiteral("/duriv/"));
+    EXPECT_GT(http.requests[0].timeoutMs, 0);
+    EXPECT_LE(http.requests[0].timeoutMs, 10000);
+    EXPECT_EQ(start.glowna()->global_pfrTryb, 1);
+    EXPECT_EQ(start.glowna()->global_reklamaRovexTryb, 1);
+    EXPECT_TRUE(services.messages.shown.empty());
+}
+
+TEST(StartProgramu, TheSplashShowsOnlyWhenTheOptionsAskForItWithItsStartButton) {
+    for (const bool splash : {false, true}) {
+        test::FakeServices services;
+        test::TempProgramFolder folder;
+        zapiszOpcje(folder, QStringLiteral("[opcje]\r\nczyWyswietlamySplashNaStarcie=%1\r\n").arg(splash ? 1 : 0));
+        bool uruchom = false, zamknij = true, naWierzchu = false;
+        services.modal.handlers[QStringLiteral("frmSplashShow")] = [&](QDialog& okno) {
+            auto& s = static_cast<TfrmSplashShow&>(okno);
+            uruchom = !s.bUruchom->isHidden();
+            zamknij = !s.bZamknij->isHidden();
+            naWierzchu = s.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            return 1;
+        };
+        FakeHttpClient http;
+        StartProgramu start(http);
+        ASSERT_TRUE(start.Uruchom());
+        EXPECT_EQ(services.modal.ran.size(), splash ? 1u : 0u);
+        if (splash) {
+            EXPECT_TRUE(uruchom);
+            EXPECT_FALSE(zamknij);
+            EXPECT_TRUE(naWierzchu);
+        }
+    }
+}

@@ -1,0 +1,134 @@
+// Draws the main window and its small windows offscreen into PNG files, each
+// on a fresh program folder with the default options file.
+
+#include "data/baza_danych.h"
+#include "data/zaszyfrowane_ini.h"
+#include "platform/ini/ini_document.h"
+#include "platform/net/fake_http_client.h"
+#include "platform/shell/program_folder.h"
+#include "shell/frm_glowna.h"
+#include "shell/frm_splash.h"
+#include "shell/start_programu.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+using namespace davevo;
+
+namespace {
+
+QString folder;
+
+bool zapisz(const QImage& image, const QString& name)
+{
+    const QString path = QDir(folder).filePath(name);
+    if (!image.save(path)) {
+        QTextStream(stderr) << "cannot write " << path << Qt::endl;
+        return false;
+    }
+    QTextStream(stdout) << path << Qt::endl;
+    return true;
+}
+
+QImage zrzut(QWidget& w)
+{
+    w.show();
+    QApplication::processEvents();
+    return w.grab().toImage();
+}
+
+// A sample picture standing in for a distribution's logo or banner.
+void obrazek(const QString& path, int w, int h, const QColor& kolor, const QString& napis)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(kolor);
+    QPainter p(&img);
+    p.setPen(Qt::white);
+    p.setFont(QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold));
+    p.drawText(img.rect(), Qt::AlignCenter, napis);
+    p.end();
+    img.save(path, "BMP");
+}
+
+bool glowneOkno(const QString& nazwa, const QList<QPair<QString, QString>>& opcjeDodatkowe, bool obrazki, int pfr,
+                int rovex)
+{
+    QTemporaryDir programFolder;
+    ProgramFolder::set(programFolder.path());
+    QFile domyslne(QCoreApplication::applicationDirPath() + QStringLiteral("/opcje.ini"));
+    QString tekst;
+    if (domyslne.open(QIODevice::ReadOnly))
+        tekst = OdszyfrujTekstIni(domyslne.readAll());
+    IniDocument dokument = IniDocument::fromText(tekst);
+    for (const auto& [klucz, wartosc] : opcjeDodatkowe)
+        dokument.setValue(u"opcje", klucz, wartosc);
+    tekst = dokument.text();
+    QFile opcje(programFolder.filePath(QStringLiteral("opcje.ini")));
+    if (!opcje.open(QIODevice::WriteOnly))
+        return false;
+    opcje.write(ZaszyfrujTekstIni(tekst));
+    opcje.close();
+    if (obrazki) {
+        QDir(programFolder.path()).mkdir(QStringLiteral("img"));
+        const QString img = programFolder.filePath(QStringLiteral("img/"));
+        obrazek(img + QStringLiteral("logo3.bmp"), 120, 50, QColor(0x2E, 0x7D, 0x32), QStringLiteral("Partner 1"));
+        obrazek(img + QStringLiteral("logo4.bmp"), 120, 50, QColor(0x6A, 0x1B, 0x9A), QStringLiteral("Partner 2"));
+        obrazek(img + QStringLiteral("b1.bmp"), 300, 60, QColor(0xC6, 0x28, 0x28), QStringLiteral("Baner 1"));
+        obrazek(img + QStringLiteral("b2.bmp"), 300, 60, QColor(0x00, 0x83, 0x8F), QStringLiteral("Baner 2"));
+    }
+
+    FakeHttpClient http;
+    StartProgramu start(http);
+    if (!start.Uruchom())
+        return false;
+    TfrmGlowna& okno = *start.glowna();
+    okno.global_pfrTryb = pfr;
+    okno.global_reklamaRovexTryb = rovex;
+    okno.show();
+    QApplication::processEvents();
+    okno.showNormal();
+    okno.resize(1280, 800);
+    okno.WybierzKafelki();
+    QApplication::processEvents();
+    bool ok = zapisz(okno.grab().toImage(), nazwa + QStringLiteral(".png"));
+    if (nazwa == QLatin1String("glowna")) {
+        okno.acPomoc->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        ok = zapisz(okno.acPomoc->grab().toImage(), QStringLiteral("glowna_menu_pomoc.png")) && ok;
+        okno.acPomoc->hide();
+        TfrmSplashShow splash(okno);
+        splash.bUruchom->show();
+        ok = zapisz(zrzut(splash), QStringLiteral("splash.png")) && ok;
+        TfrmInneProgramyShowNowe inne(okno);
+        ok = zapisz(zrzut(inne), QStringLiteral("inne_programy.png")) && ok;
+    }
+    okno.hide();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("davevo"));
+    if (argc < 2) {
+        QTextStream(stderr) << "usage: davevo-screenshots-main OUTPUT_FOLDER" << Qt::endl;
+        return 2;
+    }
+    folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    bool ok = glowneOkno(QStringLiteral("glowna"), {}, false, 0, 0);
+    ok = glowneOkno(QStringLiteral("glowna_partnerzy"),
+                    {{QStringLiteral("baner1"), QStringLiteral("b1.bmp")},
+                     {QStringLiteral("baner2"), QStringLiteral("b2.bmp")},
+                     {QStringLiteral("czyKestrumImportWysylkaMasowaPit37PitO"), QStringLiteral("1")}},
+                    true, 0, 0) &&
+         ok;
+    ok = glowneOkno(QStringLiteral("glowna_twoj_pit"), {}, false, 1, 1) && ok;
+    return ok ? 0 : 1;
+}
