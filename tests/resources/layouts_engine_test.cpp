@@ -121,6 +121,20 @@ TEST(LayoutsInTheEngine, EveryLayoutLoadsRoundTripsPreparesAndExports)
                     << v->name().toStdString();
             }
         }
+        // nothing runs into the footer or off the paper
+        for (int p = 0; p < report.prepared().pageCount(); ++p) {
+            const ReportPage* page = report.prepared().page(p);
+            double footerTop = page->heightUnits() - (page->topMargin + page->bottomMargin) * kUnitsPerMm;
+            for (Band* b : page->bands()) {
+                if (dynamic_cast<PageFooterBand*>(b))
+                    footerTop = std::min(footerTop, b->top);
+            }
+            for (Band* b : page->bands()) {
+                if (!dynamic_cast<PageFooterBand*>(b)) {
+                    EXPECT_LE(b->top + b->height, footerTop + 0.5) << "page " << p + 1 << " band " << b->name().toStdString();
+                }
+            }
+        }
         const QStringList outline = outlineTexts(report.prepared().outline);
         if (!report.scriptText.join("").isEmpty()) {
             for (int p = 1; p <= (int)report.pages().size(); ++p)
@@ -163,7 +177,17 @@ TEST(LayoutsInTheEngine, FirstPagesOfTheMainFormsDrawSectionsBoxesAndFooter)
         if (QString(name).startsWith("PIT")) {
             EXPECT_GT(inkIn(img.height() - 80, img.height() - 30), 50);
         }
-        if (!out.isEmpty())
-            img.save(QDir(out).filePath(QString(name) + ".png"));
+    }
+    // For a person comparing pages with the official forms: every page of
+    // every layout as a picture.
+    if (!out.isEmpty()) {
+        for (const QString& name : davevo::resources::layoutNames()) {
+            Report report;
+            report.loadFromXml(davevo::resources::layoutResource("VXT_" + name));
+            report.prepare(davevo::ptNormal);
+            for (int p = 0; p < report.prepared().pageCount(); ++p)
+                renderPage(*report.prepared().page(p), 1.0, DrawTarget::Export)
+                    .save(QDir(out).filePath(QString("%1_%2.png").arg(name).arg(p + 1)));
+        }
     }
 }

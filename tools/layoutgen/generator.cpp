@@ -325,7 +325,8 @@ QByteArray generateLayout(const Inventory& inv, int* pageCount)
             if (forced || full || balanced) {
                 pageItems.emplace_back();
                 pageLandscape.push_back(it.title && it.section->newPage ? it.section->landscape : false);
-                used = 0;
+                // a section going on from the page before repeats its title
+                used = it.title ? 0 : kTitleHeight;
             }
             pageItems.back().push_back(&it);
             used += h;

@@ -147,14 +147,14 @@ MANUAL = [
     (r"^kom_pitWOT_.*<n>", ["1", "2", "3", "4"]),
     (r"^kom_pitZG_<k>", ["A", "B", "C"]),
     (r"^kom_pit36L?_.*<m>", MONTHS), (r"^kom_pit36l_.*<m>", MONTHS),
-    (r"^kom_pit4r_.*<m>", MONTHS),
+    (r"^kom_pit4r_.*<m>", [f"{m:02d}" for m in range(1, 13)]),
     (r"^kom_ift_stawka_podatku_<section>", ["zeglug", "dywidendy", "odsetki", "naleznosci_lic", "wolnezawodyi",
                                             "dyrektorzy", "artysci", "emerytury", "inne", "art29", "art_30",
                                             "art30a"]),
     (r"^kom_pitBR_koszty_kwa_nieodl.*<[ni]>", ["1", "2", "3", "4", "5", "6"]),
 ]
 
-NAME_RE = re.compile(r"(?<![A-Za-z0-9_<>.])((?:kom|cb|ster|lab_pitO)_[A-Za-z0-9_<>]*[A-Za-z0-9>](?![A-Za-z0-9_<>])"
+NAME_RE = re.compile(r"(?<![A-Za-z0-9_<>.])((?:kom|cb|ster|lab_pitO)_[A-Za-z0-9_<>]*[A-Za-z0-9>](?:___)?(?![A-Za-z0-9_<>{])"
                      r"|przy_art12_ust1_pkt4_lit(?:a|bg)|richTresc"
                      r"|lbl[A-Z][A-Za-z]*Str(?:[1-4]|<n>)?)")
 RANGE_RE = re.compile(r"[`\"]?((?:kom|cb)_[A-Za-z0-9_]+)[`\"]?\s*(?:\.\.\.|…|to|through)\s*"
@@ -165,6 +165,72 @@ HINT_RES = [
     re.compile(r"\b([a-z])\s+(?:from|=)\s+(\d+)\s+to\s+(\d+)"),
 ]
 ROMAN = {v: i for i, v in enumerate(ROMAN12, 1)}
+
+
+FRAGMENT_RE = re.compile(r"(?<![A-Za-z0-9_<>.])((?:kom|cb)_[A-Za-z0-9_]*_)(?![A-Za-z0-9_<>{])")
+BRACE_RE = re.compile(r"((?:kom|cb)_[A-Za-z0-9_]*)\{([^}]*)\}([A-Za-z0-9_]*)")
+CONCAT_RE = re.compile(r"[\"`]((?:kom|cb)_[A-Za-z0-9_]*_)[\"`]\s*(?:\+\s*([A-Za-z]+)(?:\s*\+\s*[\"`]([A-Za-z0-9_]+)[\"`])?|([A-Z])\b)")
+MM = [f"{m:02d}" for m in range(1, 13)]
+
+
+def values_for(var, text):
+    """The values a loop variable takes, as the sentence states them
+    ("for j = 1, 2, 3", "k = 1 to 6", "m = 1 … 12", "M of I … XII",
+    "Q in I, II, III, IV and \"razem\"")."""
+    m = re.search(r"\b" + re.escape(var) + r"\s*(?:=|in|of)\s*([^;:()|]+)", text)
+    if not m:
+        m = re.search(r"\b(?:rows|row|for)\s+" + re.escape(var) + r"\s*=\s*([^;:()|]+)", text)
+    if not m:
+        return []
+    seg = m.group(1)
+    out = []
+    for a, b in re.findall(r"\b(\d+|[IVX]+)\s*(?:to|…|\.\.\.?)\s*(\d+|[IVX]+)\b", seg):
+        out += [x[1:] for x in expand_range("x" + a, "x" + b)]
+    if not out:
+        out = re.findall(r"\b(\d+|[IVX]{1,4})\b", seg)
+    out += re.findall(r"\"(razem)\"", seg)
+    return list(OrderedDict.fromkeys(out))
+
+
+def prefix_names(line, stem, context=""):
+    """Names that a line builds from prefixes: brace lists, concatenations
+    with a loop variable, the monthly columns of the payer returns."""
+    out = []
+    for m in BRACE_RE.finditer(line):
+        for item in m.group(2).split(","):
+            out.append(m.group(1) + item.strip() + m.group(3))
+    for m in CONCAT_RE.finditer(line):
+        prefix, var, suffix, letter = m.group(1), m.group(2), m.group(3) or "", m.group(4)
+        vals = values_for(var or letter, line) or values_for(var or letter, context)
+        if not vals and (var or letter) in ("m", "M") and "month" in line:
+            vals = [str(i) for i in range(1, 13)]
+        out += [prefix + v + suffix for v in vals]
+    frags = FRAGMENT_RE.findall(line)
+    for f in frags:
+        low = f.lower()
+        if low.startswith(("kom_pit4r_", "kom_pit8ar_")) and low not in ("kom_pit4r_", "kom_pit8ar_"):
+            out += [f + mm for mm in MM]
+    if "followed by the month number 1 to 12" in line:
+        for f in frags:
+            for v in [str(i) for i in range(1, 13)] + (["razem"] if "razem" in line else []):
+                out.append(f + v)
+                if "malzonek" in line and "podatnik" in f:
+                    out.append(f.replace("podatnik", "malzonek") + v)
+    # a stem with a list of endings: "the stem `kom_pitRB_`: `_cel_2`, `_rok`, ..."
+    stems = re.findall(r"stem [\"`]((?:kom|cb)_[A-Za-z0-9]+_)[\"`]", line)
+    if stems:
+        for end in re.findall(r"`(_[A-Za-z0-9_]+)`", line):
+            out += [st[:-1] + end for st in stems]
+    # cells given without their common stem
+    if stem:
+        for tok in re.findall(r"`([a-z][a-z0-9_]*(?:<[a-z]>)?)`", line):
+            if "_" in tok and not tok.startswith(("kom_", "cb_", "ster_")):
+                if "<" in tok:
+                    var = tok[tok.index("<") + 1]
+                    out += [stem + tok.replace(f"<{var}>", v) for v in values_for(var, line)]
+                else:
+                    out.append(stem + tok)
+    return out
 
 
 def expand_range(a, b):
@@ -204,15 +270,27 @@ DECLARED = {"text": "text", "date": "date", "integer": "integer", "amount": "mon
 def declared_types(cells):
     """Table cells "a", "b" | text, date: the type each listed name is declared with."""
     out = {}
-    for i in range(len(cells) - 1):
-        names = [x for x in NAME_RE.findall(cells[i]) if "<" not in x]
-        items = [k.strip().lower() for k in cells[i + 1].split(",")]
-        if not all(re.fullmatch(r"(text|date|integer|amount|money|whole|check box|box|flag)( \d+)?", k) for k in items):
+    for i in range(1, len(cells)):
+        items = [k.strip().lower() for k in cells[i].split(",")]
+        if not all(re.fullmatch(r"(text|date|integer|amount|money|whole|check box(es)?|box|flag)( \d+)?", k)
+                   for k in items):
             continue
-        kinds = [k.split(" ")[-1] if k == "check box" else k.split(" ")[0] for k in items]
-        if names and len(names) == len(kinds):
-            for nm, k in zip(names, kinds):
-                out.setdefault(nm, DECLARED[k])
+        kinds = ["check" if k.startswith("check") else k.split(" ")[0] for k in items]
+        # the cells of names just before: one or several columns of the same length
+        j = i - 1
+        while j >= 0:
+            names = [x for x in NAME_RE.findall(cells[j]) if "<" not in x]
+            if not names:
+                break
+            if len(kinds) == 1:
+                for nm in names:
+                    out.setdefault(nm, DECLARED[kinds[0]])
+            elif len(names) == len(kinds):
+                for nm, k in zip(names, kinds):
+                    out.setdefault(nm, DECLARED[k])
+            else:
+                break
+            j -= 1
     return out
 
 
@@ -225,7 +303,7 @@ def usage_of(name, windows, writer_form, declared=None):
         return "rich"
     if name.startswith("lab_"):
         return "label"
-    if re.search(r"_cel_\d$|_korekta_\d$|_sposob_\d$|_rodzaj_\d$|zgoda$|_plec_|_zgloszenie_|"
+    if re.search(r"_cel_\d$|_korekta_\d$|_korekty_\d$|_sposob_\d$|_rodzaj_\d$|zgoda$|_plec_|_zgloszenie_|"
                  r"_ulga_4plus(_malz)?$|_(tak|nie)(_\d+)?$|_czy_", n) or n.startswith(("cb_", "ster_pito")):
         return "check"
     if declared:
@@ -283,12 +361,27 @@ def main(paths):
 
     for path, lines in docs:
         part_forms = []
+        stem = None
+        recent = []
         for ln in lines:
+            recent = (recent + [ln])[-12:]
             if ln.startswith("# Part"):
+                stem = None
                 forms = re.findall(r"(PIT-\d+[A-Z]*|PIT/[A-Z]+|PIT-28/B|SSE-R|ORD-ZU|IFT-1R?|NIP-7|ZAP-3|"
                                    r"DSF-1|CFR-1)", ln)
                 part_forms = [f.replace("PIT-28/B", "PIT28B").replace("-", "").replace("/", "") for f in forms]
                 continue
+            sm = re.search(r"given without the common stem \"((?:kom|cb)_[A-Za-z0-9]+_)\"", ln)
+            if sm:
+                stem = sm.group(1)
+            for nm in prefix_names(ln, stem, " ".join(recent)):
+                literal.setdefault(nm, []).append(ln[:300])
+            if stem:
+                # bare names with their positions: "P_29 `przy_praca1`"
+                for pm in re.finditer(r"\b(P_\d+[A-Za-z0-9_]*)[\"`]?\s*(?:\||)\s*`([a-z][a-z0-9_]*)`", ln):
+                    nm = stem + pm.group(2)
+                    for l in layouts_of(nm):
+                        positions[nm].setdefault(l, pm.group(1))
             for m in NAME_RE.finditer(ln):
                 nm = m.group(1)
                 if nm.endswith("_") or nm.endswith("Click"):

@@ -49,8 +49,8 @@ FORMS = {
     "PITCSR": ("PIT-CSR/PIT-CSRS", 2, 2, "P", None),
     "PITRB": ("PIT-RB/PIT-RBS", 2, 2, "P", None),
     "PIT11": ("PIT-11", 29, 4, "P", None),
-    "PIT4R": ("PIT-4R", 13, 3, "P", "wzor/2023/11/07/12978/schemat.xsd"),
-    "PIT8AR": ("PIT-8AR", 14, 3, "P", None),
+    "PIT4R": ("PIT-4R", 13, 3, "P", None),
+    "PIT8AR": ("PIT-8AR", 14, 5, "P", None),
     "IFT1": ("IFT-1", 18, 9, "P", None),
     "IFT1R": ("IFT-1R", 18, 9, "P", None),
     "NIP7": ("NIP-7", 7, 4, "P", None),
@@ -77,6 +77,8 @@ EXTRA_SECTIONS = {
              ("E. DAROWIZNY PRZEKAZANE NA RZECZ ORGANIZACJI Z INNYCH PAŃSTW UE / EOG",
               r"darowizna\d|darowizna$|kod_kraju|kraj_darowizna")],
 }
+# Payer returns: one column per month.
+MONTHLY = {"PIT4R", "PIT8AR"}
 # Inventories kept by hand from the start.
 HAND_WRITTEN = {"PIT37", "PITO", "IRB", "EDEKL_UPO", "EDEKL_UPO_BLAD", "EDEKL_PODSUMOWANIE"}
 # Totals and results: calculated unless the documents say otherwise.
@@ -203,6 +205,30 @@ def order_key(name, order):
     return (person, len(order))
 
 
+ROW_CAPTIONS = [  # rows of the payer returns, by cell prefix
+    ("kom_pit4r_nal_zal_art31_kwota", "Należne zaliczki, art. 31 ustawy – kwota"),
+    ("kom_pit4r_nal_zal_art31_liczba", "Należne zaliczki, art. 31 ustawy – liczba podatników"),
+    ("kom_pit4r_nal_zal_art33", "Należne zaliczki, art. 33 ustawy"),
+    ("kom_pit4r_zal_pobr_art13", "Zaliczki pobrane, art. 13 ustawy"),
+    ("kom_pit4r_zal_pobr_inne", "Zaliczki pobrane od innych należności"),
+    ("kom_pit4r_suma_zal", "Razem należne zaliczki"),
+    ("kom_pit4r_zal_poprz_mies", "Zaliczki niepobrane w poprzednich miesiącach"),
+    ("kom_pit4r_pod_rok_ub", "Podatek z rozliczenia rocznego za rok ubiegły"),
+    ("kom_pit4r_zal_ogran", "Zaliczki od dochodów z ograniczeniem poboru"),
+    ("kom_pit4r_pod_pfron", "Kwota przekazana na rzecz PFRON"),
+    ("kom_pit4r_pod_do_urzedu", "Kwota należna urzędowi skarbowemu"),
+    ("kom_pit4r_nagroda", "Wynagrodzenie płatnika"),
+    ("kom_pit4r_wplata", "Kwota do wpłaty"),
+    ("kom_pit4r_pomniejszenie", "Pomniejszenie podatku"),
+    ("kom_pit4r_podatek", "Podatek do wpłaty"),
+    ("kom_pit8ar_pod_suma", "Razem zryczałtowany podatek"),
+    ("kom_pit8ar_nagroda", "Wynagrodzenie płatnika"),
+    ("kom_pit8ar_pomniejszenie", "Pomniejszenie podatku"),
+    ("kom_pit8ar_wplata", "Kwota do wpłaty"),
+    ("kom_pit8ar_podatek", "Podatek do wpłaty"),
+]
+
+
 def humanise(name):
     st = stem_of(name)
     for rx, cap in STANDARD_CAPTIONS:
@@ -210,6 +236,9 @@ def humanise(name):
             who = " – małżonka" if re.search(r"(malz|malzonek|_mal)$", st) else \
                 " – podatnika" if re.search(r"(podatnik|_pod)$", st) else ""
             return cap + who
+    for prefix, cap in ROW_CAPTIONS:
+        if name.startswith(prefix):
+            return cap
     core = st
     words = {"przych": "przychód", "przy": "przychód", "doch": "dochód", "dochod": "dochód", "koszt": "koszty",
              "malz": "małżonek", "malzonek": "małżonek", "podatnik": "podatnik", "zaliczka": "zaliczka",
@@ -218,6 +247,9 @@ def humanise(name):
              "strata": "strata", "wartosc": "wartość", "rok": "rok", "liczba": "liczba"}
     parts = [words.get(w.lower(), w) for w in core.split("_") if w and w not in ("POMOC", "pomoc")]
     text = " ".join(parts)
+    text = re.sub(r"\bart\s?(\d+[a-z]{0,2}?)(?:ust\s?(\d+[a-z]?))?(?:pkt\s?(\d+[a-z]?))?(?:lit\s?([a-z]))?\b",
+                  lambda m: "art. " + m.group(1) + (f" ust. {m.group(2)}" if m.group(2) else "") +
+                  (f" pkt {m.group(3)}" if m.group(3) else "") + (f" lit. {m.group(4)}" if m.group(4) else ""), text)
     return text[:1].upper() + text[1:]
 
 
@@ -238,8 +270,13 @@ def build(layout, rows, xsd_root, calc_names):
 
     head, person, tail, body = [], [], [], []
     extra = OrderedDict((t, []) for t, _ in EXTRA_SECTIONS.get(layout, []))
+    monthly = OrderedDict()  # prefix -> {MM: row}
     for r in rows:
         nm = r["name"]
+        mm = re.search(r"_(0[1-9]|1[0-2])$", nm)
+        if layout in MONTHLY and mm:
+            monthly.setdefault(nm[:-2], {})[mm.group(1)] = r
+            continue
         ex = next((t for t, rx in EXTRA_SECTIONS.get(layout, []) if re.search(rx, nm)), None)
         if ex and not (r["position"] and r["position"] in positions):
             extra[ex].append(r)
@@ -343,6 +380,22 @@ def build(layout, rows, xsd_root, calc_names):
                 (f" ({i // chunk + 1})" if len(rest) > chunk else "")
             for r in rest[i:i + chunk]:
                 sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names))
+    for q in range(4):
+        if not monthly:
+            break
+        months = [f"{m:02d}" for m in range(3 * q + 1, 3 * q + 4)]
+        t = f"{next(letters, 'Z')}. DANE ZA MIESIĄCE {months[0]}–{months[-1]}"
+        sec(t).append("text\t-\t3\tMiesiąc:")
+        for m in months:
+            sec(t).append(f"text\t-\t3\t{m}")
+        for prefix, cells in monthly.items():
+            sec(t).append("text\t-\t3\t" + humanise(prefix.rstrip("_")))
+            for m in months:
+                r = cells.get(m)
+                if r:
+                    sec(t).append(cell_line(r["name"], r["use"], "-", "", calc_names, width=3))
+                else:
+                    sec(t).append("text\t-\t3\t")
     for t, rs in extra.items():
         for r in rs:
             sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names))
