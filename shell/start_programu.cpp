@@ -31,6 +31,7 @@ bool StartProgramu::Uruchom() {
     } catch (const db::DbError& blad) {
         // The program cannot work without its database file.
         KomunikatOK(blad.message(), 3);
+        kodWyjscia_ = 1;
         return false;
     }
     dmBazaDanych = baza_.get();

@@ -26,12 +26,16 @@ public:
     // end without it (missing options file, unusable database file); the user
     // has been told why.
     bool Uruchom();
+    // The program's exit code when Uruchom answered false: 0 after the
+    // missing-options stop, 1 when the database file could not be used.
+    int KodWyjscia() const { return kodWyjscia_; }
 
     TdmBazaDanych* baza() const { return baza_.get(); }
     TfrmGlowna* glowna() const { return glowna_.get(); }
 
 private:
     HttpClient& http_;
+    int kodWyjscia_ = 0;
     std::unique_ptr<TdmBazaDanych> baza_;
     std::unique_ptr<TfrmGlowna> glowna_;
 };

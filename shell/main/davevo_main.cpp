@@ -23,7 +23,7 @@ int main(int argc, char** argv)
 
     davevo::StartProgramu start(davevo::httpClient());
     if (!start.Uruchom())
-        return 0;
+        return start.KodWyjscia();
     start.glowna()->show();
     if (bezUzytkownika)
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
