@@ -9,6 +9,7 @@
 #include "tests/support/loopback_http_server.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 
@@ -126,4 +127,20 @@ TEST(StartProgramu, TheSplashShowsOnlyWhenTheOptionsAskForItWithItsStartButton) 
             EXPECT_TRUE(naWierzchu);
         }
     }
+}
+
+TEST(StartProgramu, AnUnusableDatabaseFileIsReportedAndEndsTheProgramWithAnError) {
+    test::FakeServices services;
+    test::TempProgramFolder folder;
+    zapiszOpcje(folder, QStringLiteral("[opcje]\r\n"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Dane.db")));
+    FakeHttpClient http;
+    StartProgramu start(http);
+
+    EXPECT_FALSE(start.Uruchom());
+    EXPECT_EQ(start.KodWyjscia(), 1);
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].kind, 3);
+    EXPECT_FALSE(services.messages.shown[0].text.isEmpty());
+    EXPECT_EQ(start.glowna(), nullptr);
 }
