@@ -7,6 +7,12 @@
 
 #include "data/kreator_dane.h"
 #include "edeclaration/fabryka.h"
+#include "edeclaration/vxt_report_source.h"
+#include "forms/vxt_annex_list.h"
+#include "forms/vxt_cell.h"
+#include "forms/vxt_report.h"
+#include "forms/vxt_typed_cells.h"
+#include "resources/layout_resources.h"
 #include "platform/xml/schema_validator.h"
 #include "tests/data/slowniki_fixture.h"
 #include "tests/edeclaration/fake_report.h"
@@ -75,6 +81,49 @@ inline std::vector<Zalacznik> zalaczniki(const QString& tresc)
     return wynik;
 }
 
+// The same report on the built-in layout of its kind, every cell set through
+// the cell's own type: a writer reading a cell the layout lacks, or in a type
+// the cell does not hold, fails here as it would in the program.
+inline std::unique_ptr<TVXTReport> naUkladzie(const FakeReport& f)
+{
+    RegisterVXTCells();
+    auto r = std::make_unique<TVXTReport>();
+    const QString uklad = SkryptyDeklaracji[f.Tag()];
+    r->SetScript(QString::fromUtf8(resources::layoutResource(QStringLiteral("VXT_") + uklad)));
+    r->Tag = f.Tag();
+    r->TypeTag = f.TypeTag();
+    r->ReportNumber = f.ReportNumber();
+    r->ReportName = f.ReportName();
+    r->ScriptFile = uklad;
+    r->AutoLoadData = false;
+    r->AutoSaveData = false;
+    for (auto it = f.cells().begin(); it != f.cells().end(); ++it) {
+        TVXTCustomCell* c = r->GetCell(it.key());
+        const QVariant& v = it.value();
+        switch (c->ControlType()) {
+        case ctCheckBox:
+        case ctPlusMinusCheckBox:
+            c->SetAsBoolean(v.toBool());
+            break;
+        case ctDate:
+            c->SetAsDate(v.typeId() == QMetaType::QDate ? dayCountFromDate(v.toDate()) : v.toDouble());
+            break;
+        case ctFloat:
+        case ctMoney:
+            c->SetAsFloat(v.toDouble());
+            break;
+        case ctInteger:
+            c->SetAsInteger(v.toInt());
+            break;
+        default:
+            c->SetAsString(v.toString());
+        }
+    }
+    for (const auto& z : f.annexes())
+        r->AnnexList().Add(naUkladzie(*z).release());
+    return r;
+}
+
 class EdekTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -98,6 +147,14 @@ protected:
     QString utworz(FakeReport& raport, QStringList* cicha = nullptr)
     {
         UtworzEDeklaracje(&raport, &dane, cicha);
+        return edek().text(QStringLiteral("TRESC_PODPISANA"));
+    }
+
+    // The same through the built-in layouts and the form engine's report.
+    QString utworzNaUkladzie(const FakeReport& f, QStringList* cicha = nullptr)
+    {
+        std::unique_ptr<TVXTReport> r = naUkladzie(f);
+        UtworzEDeklaracje(*r, &dane, cicha);
         return edek().text(QStringLiteral("TRESC_PODPISANA"));
     }
 

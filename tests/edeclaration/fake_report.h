@@ -76,6 +76,8 @@ public:
     }
 
     void setName(const QString& name) { name_ = name; }
+    const QHash<QString, QVariant>& cells() const { return cells_; }
+    const std::vector<std::unique_ptr<FakeReport>>& annexes() const { return annexes_; }
 
     QString layout;
     int printed = 0;

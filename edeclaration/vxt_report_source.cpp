@@ -1,0 +1,78 @@
+#include "edeclaration/vxt_report_source.h"
+
+#include "edeclaration/fabryka.h"
+#include "edeclaration/zapis_edeklaracji.h"
+#include "forms/vxt_annex_list.h"
+#include "forms/vxt_cell.h"
+#include "forms/vxt_report.h"
+
+namespace davevo {
+
+VxtReportSource::VxtReportSource(TVXTReport& report, VxtReportSource* master) : report_(report), master_(master) {}
+
+VxtReportSource::~VxtReportSource() = default;
+
+QString VxtReportSource::AsString(const QString& cell) const { return report_.GetCell(cell)->AsString(); }
+double VxtReportSource::AsFloat(const QString& cell) const { return report_.GetCell(cell)->AsFloat(); }
+bool VxtReportSource::AsBoolean(const QString& cell) const { return report_.GetCell(cell)->AsBoolean(); }
+int VxtReportSource::AsInteger(const QString& cell) const { return report_.GetCell(cell)->AsInteger(); }
+double VxtReportSource::AsDate(const QString& cell) const { return report_.GetCell(cell)->AsDate(); }
+
+int VxtReportSource::Tag() const { return report_.Tag; }
+int VxtReportSource::TypeTag() const { return report_.TypeTag; }
+int VxtReportSource::ReportNumber() const { return report_.ReportNumber; }
+QString VxtReportSource::ReportName() const { return report_.ReportName; }
+
+ReportSource* VxtReportSource::MasterReport() const
+{
+    if (!master_ && report_.MasterReport()) {
+        ownMaster_ = std::make_unique<VxtReportSource>(*report_.MasterReport());
+        master_ = ownMaster_.get();
+    }
+    return master_;
+}
+
+int VxtReportSource::AnnexCount() const { return report_.AnnexList().Count(); }
+
+ReportSource* VxtReportSource::Annex(int index) const
+{
+    TVXTReport* annex = report_.AnnexList().GetAnnex(index);
+    auto& wrapper = annexes_[annex];
+    if (!wrapper)
+        wrapper = std::make_unique<VxtReportSource>(*annex, const_cast<VxtReportSource*>(this));
+    return wrapper.get();
+}
+
+QString VxtReportSource::LayoutText()
+{
+    report_.AssignReportToScript();
+    report_.DoOnPrint();
+    return report_.Script();
+}
+
+void VxtReportSource::RestoreFromLayout(const QString& text)
+{
+    if (!text.trimmed().isEmpty())
+        report_.SetScript(text);
+}
+
+void VxtReportSource::AddAnnexFromLayout(const QString& text)
+{
+    auto annex = std::make_unique<TVXTReport>();
+    annex->SetScript(text);
+    report_.AnnexList().Add(annex.release());
+}
+
+void UtworzEDeklaracje(TVXTReport& raport, TKreatorDane* dane, QStringList* cichaLista)
+{
+    VxtReportSource zrodlo(raport);
+    UtworzEDeklaracje(&zrodlo, dane, cichaLista);
+}
+
+bool WczytajDeklaracjeZRekordu(TVXTReport& raport, const db::Dataset& tabela)
+{
+    VxtReportSource zrodlo(raport);
+    return WczytajDeklaracjeZRekordu(zrodlo, tabela);
+}
+
+} // namespace davevo
