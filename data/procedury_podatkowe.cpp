@@ -1,6 +1,8 @@
 #include "data/procedury_podatkowe.h"
 
 #include "data/parametry_podatkowe.h"
+#include "forms/vxt_cell.h"
+#include "forms/vxt_report.h"
 
 #include <QtGlobal>
 
@@ -141,6 +143,12 @@ double DochodPoOdliczeniach(TDeklaracja rodzaj, const WartoscKomorki& komorka)
     default:
         return 0.0;
     }
+}
+
+double DochodPoOdliczeniach(const TVXTReport& raport)
+{
+    return DochodPoOdliczeniach(static_cast<TDeklaracja>(raport.Tag),
+                                [&](const QString& nazwa) { return raport.GetCell(nazwa)->AsFloat(); });
 }
 
 } // namespace davevo

@@ -14,6 +14,8 @@
 
 namespace davevo {
 
+class TVXTReport;
+
 // x rounded half away from zero to `miejsca` decimals (0..9): scaled, moved
 // 0.5000000001 away from zero and cut. The extra 1e-10 keeps values such as
 // 2.675, held as 2.67499999..., rounding up (for large amounts the extra
@@ -55,5 +57,9 @@ using WartoscKomorki = std::function<double(const QString& nazwaKomorki)>;
 // Income after deductions of a main report of the given kind, read through
 // `komorka`; 0 for every other kind.
 double DochodPoOdliczeniach(TDeklaracja rodzaj, const WartoscKomorki& komorka);
+
+// The same for a form report: its kind is its Tag, its cells are read as
+// doubles. Attachments and every kind without such cells give 0.
+double DochodPoOdliczeniach(const TVXTReport& raport);
 
 } // namespace davevo

@@ -1,4 +1,7 @@
 #include "data/deklaracja.h"
+#include "tests/support/fake_services.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,15 @@ TEST(Deklaracja, NamesAreUniqueAndLayoutsAreSharedOnlyByTheEstateVariants)
             const bool shared = (a == dPITCSR && b == dPITCSRS) || (a == dPITRB && b == dPITRBS);
             EXPECT_EQ(SkryptyDeklaracji[a] == SkryptyDeklaracji[b], shared) << a << " " << b;
         }
+    }
+}
+
+TEST(Deklaracja, EveryKindHasItsLayoutResource)
+{
+    for (int k = 1; k < LiczbaDeklaracji; ++k) {
+        const QString path = test::sourceDir() + QStringLiteral("/resources/layouts/VXT_") + SkryptDeklaracji(k)
+            + QStringLiteral(".xml");
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
     }
 }
 

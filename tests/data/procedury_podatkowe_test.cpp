@@ -1,9 +1,17 @@
 #include "data/parametry_podatkowe.h"
 #include "data/procedury_podatkowe.h"
+#include "forms/vxt_cell.h"
+#include "forms/vxt_report.h"
+#include "tests/support/fake_services.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using namespace davevo;
 
@@ -126,4 +134,51 @@ TEST(ParametryPodatkowe, HoldTheFiguresOfTheLawFor2025)
     EXPECT_EQ(UlgaNaDzieckoMiesiecznie[2], 166.67);
     EXPECT_EQ(LiczbaZolnierzyNaPitWOT, 4);
     EXPECT_EQ(PodstawaPrawna.toString(), QStringLiteral("(Dz.U. z 2022 r. poz. 2463 z późn. zm)"));
+}
+
+namespace {
+
+std::unique_ptr<TVXTReport> layoutReport(TDeklaracja kind)
+{
+    QFile file(test::sourceDir() + QStringLiteral("/resources/layouts/VXT_") + SkryptDeklaracji(kind)
+               + QStringLiteral(".xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    auto report = std::make_unique<TVXTReport>();
+    report->Tag = kind;
+    report->ReportName = NazwaDeklaracji(kind);
+    report->ScriptFile = SkryptDeklaracji(kind);
+    report->SetScript(QString::fromUtf8(file.readAll()));
+    return report;
+}
+
+} // namespace
+
+TEST(DochodPoOdliczeniach, ReadsTheCellsOfTheFormsOwnLayout)
+{
+    struct Case {
+        TDeklaracja kind;
+        std::vector<std::pair<const char*, double>> cells;
+        double income;
+    } cases[] = {
+        {dPIT37, {{"kom_pit37_dochod_po_odliczeniach", 51000.25}, {"kom_pit37_przyslugujaca_kwota_roznicy", 120}}, 51120.25},
+        {dPIT36,
+         {{"kom_pit36_dochod_po_odliczeniach_strat_podatnik", 80000},
+          {"kom_pit36_dochod_po_odliczeniach_strat_malz", 30000},
+          {"kom_pit36_przyslugujaca_kwota_roznicy", 10}},
+         110010},
+        {dPIT36S, {{"kom_pit36_dochod_po_odliczeniach_podatnik", 7000}}, 7000},
+        {dPIT36L, {{"kom_pit36L_dochod_po_odliczeniach", 250000}}, 250000},
+        {dPIT36LS, {{"kom_pit36L_dochod_po_odliczeniach", 1500}}, 1500},
+        {dPIT38, {{"kom_pit38_podstawa_ob_podatku", 999}}, 999},
+        {dPIT28, {}, 0},
+        {dPITO, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const auto report = layoutReport(c.kind);
+        ASSERT_TRUE(report) << "no layout for " << c.kind;
+        for (const auto& [name, value] : c.cells)
+            report->GetCell(QString::fromLatin1(name))->SetAsFloat(value);
+        EXPECT_NEAR(DochodPoOdliczeniach(*report), c.income, 1e-9) << c.kind;
+    }
 }
