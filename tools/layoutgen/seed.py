@@ -373,12 +373,30 @@ def build(layout, rows, xsd_root, calc_names):
             placed.add(a["name"])
     rest = [r for r in body if r["name"] not in placed]
     if rest:
-        # layouts without a schema: split the cells into sections of the size of half a page
-        chunk = 36
-        for i in range(0, len(rest), chunk):
-            t = (f"{next(letters, 'Z')}. DANE" if not positions else "POZOSTAŁE POZYCJE") + \
-                (f" ({i // chunk + 1})" if len(rest) > chunk else "")
-            for r in rest[i:i + chunk]:
+        # cells with an e-declaration position first, in the order of the
+        # positions; the others in groups of names with the same beginning
+        numbered = sorted((r for r in rest if r["position"]), key=lambda r: pnum(r["position"]))
+        if numbered:
+            t = f"{next(letters, 'Z')}. POZYCJE ZEZNANIA" if not positions else "POZOSTAŁE POZYCJE"
+            for r in numbered:
+                sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names))
+        groups = OrderedDict()
+        for r in rest:
+            if r["position"]:
+                continue
+            toks = stem_of(r["name"]).split("_")
+            key = "_".join(toks[:2]) if len(toks) > 2 else toks[0]
+            groups.setdefault(key, []).append(r)
+        # small groups join the group before them
+        merged = OrderedDict()
+        for key, rs in groups.items():
+            if len(rs) < 4 and merged:
+                merged[next(reversed(merged))].extend(rs)
+            else:
+                merged[key] = list(rs)
+        for key, rs in merged.items():
+            t = f"{next(letters, 'Z')}. {group_title(key)}"
+            for r in rs:
                 sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names))
     for q in range(4):
         if not monthly:
@@ -404,6 +422,26 @@ def build(layout, rows, xsd_root, calc_names):
         for r in tail:
             sec(t).append(cell_line(r["name"], r["use"], num_of(r), humanise(r["name"]), calc_names))
     return sections
+
+
+GROUP_WORDS = {"adreszam": "ADRES ZAMIESZKANIA", "adres": "ADRES", "koresp": "KORESPONDENCJA", "przych": "PRZYCHODY",
+               "doch": "DOCHODY", "dochod": "DOCHODY", "koszt": "KOSZTY", "koszty": "KOSZTY", "zal": "ZAŁĄCZNIKI",
+               "odliczenie": "ODLICZENIA", "odliczenia": "ODLICZENIA", "podatek": "PODATEK", "zaliczka": "ZALICZKI",
+               "osobisty": "RACHUNEK OSOBISTY", "pozostaly": "POZOSTAŁE", "przechowywanie": "MIEJSCE PRZECHOWYWANIA",
+               "dzialalnosc": "DZIAŁALNOŚĆ", "pomoc": "POMOC", "spolka": "SPÓŁKI", "dziecko": "DZIECI",
+               "nalezne": "NALEŻNE", "skladki": "SKŁADKI", "kwota": "KWOTY", "przy": "PRZYCHODY", "ulga": "ULGI",
+               "dane": "DANE", "informacje": "INFORMACJE", "korekta": "KOREKTA"}
+
+
+GROUP_TITLES = {"adres_do": "ADRES DO KORESPONDENCJI", "adres_glownego": "ADRES GŁÓWNEGO MIEJSCA WYKONYWANIA DZIAŁALNOŚCI",
+                "adres_pozostaly": "ADRESY POZOSTAŁYCH MIEJSC WYKONYWANIA DZIAŁALNOŚCI"}
+
+
+def group_title(key):
+    if key.lower() in GROUP_TITLES:
+        return GROUP_TITLES[key.lower()]
+    words = [GROUP_WORDS.get(w.lower(), w.upper()) for w in key.split("_")]
+    return " – ".join(OrderedDict.fromkeys(words))[:80]
 
 
 def num_of(r):
