@@ -128,6 +128,7 @@ class EdekTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        baza.services.messages.shown.clear(); // what loading the dictionaries said
         TKreatorDaneNode& g = dane.Globalne();
         g.SetWartoscAsString(QStringLiteral("pod_Imie1"), QStringLiteral("JAN"));
         g.SetWartoscAsString(QStringLiteral("pod_Nazwisko"), QStringLiteral("KOWALSKI"));
@@ -160,6 +161,8 @@ protected:
 
     int rekordy()
     {
+        if (!edek().active())
+            edek().open();
         edek().refresh();
         return edek().recordCount();
     }
