@@ -181,6 +181,47 @@ TEST(Layouts, EveryAddressedCellNameExistsInItsLayout)
     EXPECT_GT(checked, 4000);
 }
 
+TEST(Layouts, CellsCarryThePositionNumbersTheWritersUse)
+{
+    QFile h(layoutsDir() + "/harvest.tsv");
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    std::map<QString, std::map<QString, QString>> numberOf; // layout -> lower-case name -> CellNumber
+    std::map<QString, std::set<QString>> numbers;           // layout -> numbers printed
+    auto load = [&](const QString& layout) {
+        if (numberOf.count(layout))
+            return;
+        QXmlStreamReader r(davevo::resources::layoutResource("VXT_" + layout));
+        while (!r.atEnd()) {
+            if (r.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QString n = r.attributes().value("CellNumber").toString();
+            numberOf[layout][r.attributes().value("Name").toString().toLower()] = n;
+            if (!n.isEmpty())
+                numbers[layout].insert(n);
+        }
+    };
+    static const QRegularExpression plain("^P_(\\d+)$");
+    int checked = 0;
+    for (const QByteArray& raw : h.readAll().split('\n')) {
+        const QStringList f = QString::fromUtf8(raw).split('\t');
+        if (f.size() < 4 || f[0].startsWith('#'))
+            continue;
+        const auto m = plain.match(f[3]);
+        if (!m.hasMatch())
+            continue;
+        load(f[0]);
+        const QString n = numberOf[f[0]][f[1].toLower()];
+        // further boxes of one position print no number of their own
+        if (n.isEmpty()) {
+            EXPECT_TRUE(numbers[f[0]].count(m.captured(1))) << f[1].toStdString();
+        } else {
+            EXPECT_EQ(n, m.captured(1)) << f[0].toStdString() << " " << f[1].toStdString();
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 500);
+}
+
 TEST(Layouts, CellsCarryFormatsThatFitTheirUse)
 {
     // whole-unit amounts show no decimals, shares enough decimals, and cells
