@@ -344,6 +344,17 @@ void TfrmGlowna::UtworzZawartosc() {
     imgPitman1->setPixmap(QPixmap::fromImage(ObrazekPitman(200, 220)));
     imgPitman1->resize(200, 220);
 
+    lblPowitanie = new QLabel(pnlZawartosc);
+    lblPowitanie->setObjectName(QStringLiteral("lblPowitanie"));
+    lblPowitanie->setTextFormat(Qt::RichText);
+    lblPowitanie->setAlignment(Qt::AlignCenter);
+    lblPowitanie->setText(QStringLiteral("<div style='color:#132852; font-size:22px; font-weight:bold'>"
+                                         "Rozlicz PIT za %1 rok</div>"
+                                         "<div style='color:#3782BF; font-size:14px'>Wybierz, jak chcesz "
+                                         "przygotować swoje zeznanie</div>")
+                              .arg(RokPodatkowy));
+    lblPowitanie->setFont(CzcionkaPiksele(RodzinaTahoma(), 14));
+
     panelPrzyciskiGlowne = new QWidget(pnlZawartosc);
     panelPrzyciskiGlowne->setObjectName(QStringLiteral("panelPrzyciskiGlowne"));
 
@@ -735,6 +746,9 @@ void TfrmGlowna::UlozPrzyciskiGlowne() {
     const int lewa = (pnlZawartosc->width() - SzerokoscKafelka) / 2;
     const int gora = std::max(0, (pnlZawartosc->height() - wysokosc) / 2);
     panelPrzyciskiGlowne->move(lewa, gora);
+    lblPowitanie->resize(SzerokoscKafelka + 200, 60);
+    lblPowitanie->move(lewa - 100, gora - 66);
+    lblPowitanie->setVisible(gora >= 66);
     // The decoration stands 20 pixels left of the tiles and 20 above the footer.
     imgPitman1->move(lewa - 20 - imgPitman1->width(), pnlZawartosc->height() - 20 - imgPitman1->height());
     imgPitman1->setVisible(imgPitman1->x() >= 10);

@@ -128,6 +128,7 @@ public:
     TVevavuSCPanel* pnlWysylkaMasowa;
     TVevavuSCPanel* pnlOtworz;
     QLabel* imgPitman1;
+    QLabel* lblPowitanie; // the start screen's greeting above the tiles
     QWidget* pnlBannerSpons;
 
     // Footer.

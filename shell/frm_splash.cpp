@@ -1,7 +1,9 @@
 #include "shell/frm_splash.h"
 
+#include "data/komunikat.h"
 #include "data/parametry_podatkowe.h"
 #include "forms/look.h"
+#include "platform/ini/ini_file.h"
 #include "platform/shell/program_folder.h"
 #include "platform/shell/services.h"
 #include "shell/frm_glowna.h"
@@ -216,6 +218,44 @@ void TfrmInneProgramyShowNowe::Image2Click() {
         Services::urls().openUrl(adres);
     }
     close();
+}
+
+TfrmWiadomosciShow::TfrmWiadomosciShow(QWidget* owner) : TwzShow(owner) {
+    setObjectName(QStringLiteral("frmWiadomosciShow"));
+    setWindowTitle(QStringLiteral("Wiadomości"));
+    resize(640, 480);
+    auto* uklad = new QVBoxLayout(pnlZawartosc);
+    uklad->setContentsMargins(8, 8, 8, 4);
+    WebBrowser = new QTextBrowser(pnlZawartosc);
+    WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
+    // Links of a message open in the system browser, never inside the window.
+    WebBrowser->setOpenLinks(false);
+    connect(WebBrowser, &QTextBrowser::anchorClicked, this, [](const QUrl& link) { Services::urls().openUrl(link); });
+    uklad->addWidget(WebBrowser, 1);
+    cbKomunikat = new QCheckBox(QStringLiteral("Nie pokazuj więcej najnowszego komunikatu"), pnlPrzyciski);
+    cbKomunikat->setObjectName(QStringLiteral("cbKomunikat"));
+    cbKomunikat->move(12, 10);
+    btnZamknij->move(width() - 4 - 90 - 12, 8);
+}
+
+bool TfrmWiadomosciShow::FormCloseQuery() {
+    if (cbKomunikat->isChecked()) {
+        const QString klucz = QStringLiteral("Kom") + QString::number(Numer);
+        try {
+            IniFile plik(ProgramFolder::file(QStringLiteral("kom_pok.pok")));
+            if (plik.valueExists(QStringLiteral("Komunikaty"), klucz))
+                plik.deleteKey(QStringLiteral("Komunikaty"), klucz);
+            plik.writeInteger(QStringLiteral("Komunikaty"), klucz, 1);
+        } catch (const IniError& blad) {
+            KomunikatOK(QString::fromUtf8(blad.what()), 3);
+        }
+    }
+    return true;
+}
+
+void TfrmWiadomosciShow::done(int result) {
+    FormCloseQuery();
+    TwzShow::done(result);
 }
 
 } // namespace davevo

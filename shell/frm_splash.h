@@ -1,14 +1,16 @@
 #pragma once
 
-// Two small windows of the shell: the splash window, shown at start when the
-// distribution asks for it and by the about command, and the window that
-// advertises the maker's accounting program.
+// Three small windows of the shell: the splash window, shown at start when
+// the distribution asks for it and by the about command, the maker's message
+// window and the window that advertises the maker's accounting program.
 
 #include "data/wz_forma.h"
 #include "shell/opcje_programu.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTextBrowser>
 
 namespace davevo {
 
@@ -75,6 +77,25 @@ public:
 
 private:
     const OpcjeProgramu& opcje_;
+};
+
+// The maker's current message. The routine that shows the maker's messages
+// sets Numer and the page before showing it; closing with the box ticked
+// remembers the message in "kom_pok.pok" so it is not shown again.
+class TfrmWiadomosciShow : public TwzShow {
+    Q_OBJECT
+public:
+    explicit TfrmWiadomosciShow(QWidget* owner = nullptr);
+
+    QTextBrowser* WebBrowser;
+    QCheckBox* cbKomunikat;
+    int Numer = 0;
+
+    // Never refuses the close.
+    bool FormCloseQuery();
+
+protected:
+    void done(int result) override;
 };
 
 } // namespace davevo

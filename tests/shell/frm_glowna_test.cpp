@@ -324,3 +324,32 @@ TEST(TfrmInneProgramyShowNowe, PictureOpensTheTrialPageAndCloses) {
               QStringLiteral("https://rovex.example/wyprobuj-bezplatnie?ref=z-pit-vevavu&rok_podatkowy=2025"));
     EXPECT_FALSE(okno.isVisible());
 }
+
+TEST(TfrmWiadomosciShow, DecliningAMessageTwiceLeavesOneKeyWithOne) {
+    test::FakeServices services;
+    test::TempProgramFolder folder;
+    const QString pok = folder.file(QStringLiteral("kom_pok.pok"));
+    {
+        QFile plik(pok);
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+        plik.write("[Komunikaty]\r\nKom3=1\r\nKom7=5\r\n");
+    }
+    for (int i = 0; i < 2; ++i) {
+        TfrmWiadomosciShow okno;
+        okno.Numer = 7;
+        okno.cbKomunikat->setChecked(true);
+        okno.show();
+        okno.close();
+    }
+    {
+        // Without the box ticked nothing is remembered.
+        TfrmWiadomosciShow okno;
+        okno.Numer = 8;
+        okno.show();
+        okno.close();
+    }
+    QFile plik(pok);
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plik.readAll(), QByteArray("[Komunikaty]\r\nKom3=1\r\nKom7=1\r\n"));
+    EXPECT_TRUE(services.messages.shown.empty());
+}

@@ -105,6 +105,16 @@ bool glowneOkno(const QString& nazwa, const QList<QPair<QString, QString>>& opcj
         ok = zapisz(zrzut(splash), QStringLiteral("splash.png")) && ok;
         TfrmInneProgramyShowNowe inne(okno);
         ok = zapisz(zrzut(inne), QStringLiteral("inne_programy.png")) && ok;
+        TfrmWiadomosciShow wiadomosc(&okno);
+        wiadomosc.Numer = 7;
+        wiadomosc.WebBrowser->setHtml(QStringLiteral(
+            "<h2 style='color:#132852'>Nowe przepisy na 2025 rok</h2>"
+            "<p>W zeznaniu za 2025 rok możesz przekazać 1,5% podatku wybranej organizacji pożytku publicznego.</p>"
+            "<p><a href='https://www.example.pl/'>Dowiedz się więcej</a></p>"));
+        ok = zapisz(zrzut(wiadomosc), QStringLiteral("wiadomosci.png")) && ok;
+        okno.resize(1600, 900);
+        QApplication::processEvents();
+        ok = zapisz(okno.grab().toImage(), QStringLiteral("glowna_1600.png")) && ok;
     }
     okno.hide();
     return ok;
