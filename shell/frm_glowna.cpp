@@ -547,6 +547,23 @@ void TfrmGlowna::UtworzMenuPomocy() {
     nieczynne(acEdeklaracje->addAction(QStringLiteral("Wysyłka pojedyncza")));
     nieczynne(acEdeklaracje->addAction(QStringLiteral("Wysyłka masowa")));
     btnEDeklaracje->SetDropdownMenu(acEdeklaracje);
+
+    // The set commands come with the wizard window; their items wait for it.
+    acNowy = new QMenu(this);
+    acNowy->setObjectName(QStringLiteral("acNowy"));
+    nieczynne(acNowy->addAction(QStringLiteral("Kreator rozliczenia")));
+    nieczynne(acNowy->addAction(QStringLiteral("Aktywne deklaracje")));
+    wjePIT1 = acNowy->addAction(QStringLiteral("Twój e-PIT"));
+    wjePIT1->setObjectName(QStringLiteral("wjePIT1"));
+    nieczynne(wjePIT1);
+    btnNowy->SetDropdownMenu(acNowy);
+
+    acDlaPracodawcy = new QMenu(this);
+    acDlaPracodawcy->setObjectName(QStringLiteral("acDlaPracodawcy"));
+    for (const char* formularz : {"Formularz PIT-11", "Formularz PIT-4R", "Formularz PIT-8AR", "Formularz IFT-1",
+                                  "Formularz IFT-1R"})
+        nieczynne(acDlaPracodawcy->addAction(QString::fromLatin1(formularz)));
+    btnDlaPracodawcy->SetDropdownMenu(acDlaPracodawcy);
 }
 
 void TfrmGlowna::PrzygotujObrazki() {
@@ -661,10 +678,13 @@ void TfrmGlowna::WybierzKafelki() {
     panStosujWedlugZasad->hide();
     pnlKestrum->hide();
     pnlTwojPit->hide();
-    if (opcje_czyKestrumImportWysylkaMasowaPit37PitO)
+    wjePIT1->setVisible(false);
+    if (opcje_czyKestrumImportWysylkaMasowaPit37PitO) {
         pnlKestrum->show();
-    else if (global_pfrTryb == 1)
+    } else if (global_pfrTryb == 1) {
         pnlTwojPit->show();
+        wjePIT1->setVisible(true);
+    }
     const bool rovex = global_reklamaRovexTryb == 1;
     btnReklamaRovex->setVisible(rovex);
     pnlLogo3_4->setVisible(!rovex);

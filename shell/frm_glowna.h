@@ -154,6 +154,9 @@ public:
     // Menus.
     QMenu* acPomoc;
     QMenu* acEdeklaracje;
+    QMenu* acNowy;
+    QMenu* acDlaPracodawcy;
+    QAction* wjePIT1; // "Twój e-PIT" of the new-set menu
     QMenu* mnuPrzepisy;
     QMenu* mnuAktualizacje;
     QAction* mnuDowolnyWyborOPP;

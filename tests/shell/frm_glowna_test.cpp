@@ -166,6 +166,7 @@ TEST(TfrmGlowna, TilesAndFooterFollowTheOptionsAndServerModes) {
         g.WybierzKafelki();
         EXPECT_EQ(!g.pnlKestrum->isHidden(), c.kestrum) << c.opcje << c.pfr << c.rovex;
         EXPECT_EQ(!g.pnlTwojPit->isHidden(), c.twojPit) << c.opcje << c.pfr << c.rovex;
+        EXPECT_EQ(g.wjePIT1->isVisible(), c.twojPit);
         EXPECT_EQ(!g.btnReklamaRovex->isHidden(), c.reklamaRovex);
         EXPECT_EQ(g.pnlLogo3_4->isHidden(), c.reklamaRovex);
         EXPECT_TRUE(g.panStosujWedlugZasad->isHidden());
