@@ -1,5 +1,7 @@
 #include "edeclaration/pito_xml.h"
 
+#include "data/parametry_podatkowe.h"
+
 namespace davevo {
 
 namespace {
@@ -138,7 +140,7 @@ void TPit_O_XML::GenerujXML()
     }
     if (darowizny) {
         for (ReportSource* kopia : kopie()) {
-            for (int i = 1; i <= 8; ++i) {
+            for (int i = 1; i <= LimitDarczyncowPITO; ++i) {
                 const QString n = QString::number(i);
                 const QString nazwa = kopia->AsString(R + "nazwa_darowizna" + n);
                 const QString kraj = kopia->AsString(R + "kod_kraju_darowizna" + n);
@@ -172,7 +174,7 @@ void TPit_O_XML::GenerujXML()
             DodajWezelTekst(p, P("P_49"), QStringLiteral("1"));
         double podatnik = 0;
         double malzonek = 0;
-        for (int i = 1; i <= 8; ++i) {
+        for (int i = 1; i <= LimitDzieciPITO; ++i) {
             podatnik += Suma(R + "przyslugujace_odliczenie_podatnik" + QString::number(i));
             malzonek += Suma(R + "przyslugujace_odliczenie_malzonek" + QString::number(i));
         }
@@ -205,7 +207,7 @@ void TPit_O_XML::DodajDzieci(xml::Element p)
     const bool skala = grupa() == Grupa::Skala;
     const bool bezMalzonka = glowny == QLatin1String("PIT-28") || glowny == QLatin1String("PIT-36L");
     for (ReportSource* kopia : kopie()) {
-        for (int i = 1; i <= 8; ++i) {
+        for (int i = 1; i <= LimitDzieciPITO; ++i) {
             const QString n = QString::number(i);
             const QString pesel = kopia->AsString(R + "pesel_dziecko" + n);
             const QString imie = kopia->AsString(R + "imie_dziecko" + n);

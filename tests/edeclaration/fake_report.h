@@ -40,12 +40,12 @@ public:
     }
 
     QString AsString(const QString& c) const override { return value(c).toString(); }
-    double AsFloat(const QString& c) const override { return value(c).toDouble(); }
-    bool AsBoolean(const QString& c) const override { return value(c).toBool(); }
-    int AsInteger(const QString& c) const override { return value(c).toInt(); }
+    double AsFloat(const QString& c) const override { return value(c, "Float").toDouble(); }
+    bool AsBoolean(const QString& c) const override { return value(c, "Boolean").toBool(); }
+    int AsInteger(const QString& c) const override { return value(c, "Integer").toInt(); }
     double AsDate(const QString& c) const override
     {
-        const QVariant v = value(c);
+        const QVariant v = value(c, "Date");
         return v.typeId() == QMetaType::QDate ? dayCountFromDate(v.toDate()) : v.toDouble();
     }
 
@@ -81,13 +81,16 @@ public:
 
     QString layout;
     int printed = 0;
-    mutable QSet<QString> read; // lower-cased names of the cells read
+    mutable QSet<QString> read;              // lower-cased names of the cells read
+    mutable QHash<QString, QString> readAs;  // and the types other than text they were read as
 
 private:
-    QVariant value(const QString& cell) const
+    QVariant value(const QString& cell, const char* type = nullptr) const
     {
         const QString key = cell.toLower();
         read.insert(key);
+        if (type)
+            readAs.insert(key, QLatin1String(type));
         return cells_.value(key);
     }
 

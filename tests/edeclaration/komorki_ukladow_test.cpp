@@ -1,0 +1,98 @@
+#include "tests/edeclaration/edek_fixture.h"
+
+#include <QRegularExpression>
+
+using namespace davevo;
+using namespace davevo::test;
+
+namespace {
+
+// Cell name (lower case) -> class of the cell in the built-in layout.
+QHash<QString, QString> komorkiUkladu(TDeklaracja rodzaj)
+{
+    const QString uklad = QString::fromUtf8(
+        resources::layoutResource(QStringLiteral("VXT_") + QString(SkryptyDeklaracji[rodzaj])));
+    QHash<QString, QString> komorki;
+    for (const auto& m : QRegularExpression(QStringLiteral("<(TVXT\\w+)[^>]*?\\sName=\"([^\"]+)\"")).globalMatch(uklad))
+        komorki.insert(m.captured(2).toLower(), m.captured(1));
+    return komorki;
+}
+
+// Whether a cell of that class can be read in that type (text always can).
+bool czytelna(const QString& klasa, const QString& typ)
+{
+    if (klasa == QLatin1String("TVXTCellString"))
+        return false;
+    if (klasa.contains(QLatin1String("CheckBox")))
+        return typ == QLatin1String("Boolean") || typ == QLatin1String("Integer");
+    return true;
+}
+
+// Every cell a writer read, held against the built-in layout of its report.
+QStringList brakujace(const FakeReport& f)
+{
+    QStringList wynik;
+    const QHash<QString, QString> komorki = komorkiUkladu(TDeklaracja(f.Tag()));
+    for (const QString& n : f.read) {
+        if (!komorki.contains(n))
+            wynik << QString(NazwyDeklaracji[f.Tag()]) + QLatin1Char(' ') + n;
+        else if (f.readAs.contains(n) && !czytelna(komorki.value(n), f.readAs.value(n)))
+            wynik << QString(NazwyDeklaracji[f.Tag()]) + QLatin1Char(' ') + n + QStringLiteral(" read as ") + f.readAs.value(n);
+    }
+    for (const auto& z : f.annexes())
+        wynik << brakujace(*z);
+    wynik.sort();
+    return wynik;
+}
+
+class KomorkiUkladowTest : public EdekTest {};
+
+TEST_F(KomorkiUkladowTest, the_writers_read_only_cells_the_built_in_layouts_hold)
+{
+    // Everything ticked and filled so each writer walks all of its branches.
+    FakeReport pit37(dPIT37);
+    for (const char* k : {"kom_pit37_cel_2", "kom_pit37_ulga_mlodzi", "kom_pit37_ulga_mlodzi_malz"})
+        pit37.set(k, true);
+    for (const char* k : {"kom_pit37_NIP_PESEL_malzonek", "kom_pit37_imie_malzonek", "kom_pit37_nazwisko_malzonek",
+                          "kom_pit37_kraj_podatnik", "kom_pit37_doliczenie_do_podatku_tytul", "kom_pit37_iban",
+                          "kom_pit37_krajbank", "kom_pit37_cel", "kom_pit37_telefon", "kom_pit37_mail"})
+        pit37.set(k, "X");
+    pit37.set("kom_pit37_cel_2", false).set("kom_pit37_kwta_1_procent", 5.0).set("kom_pit37_doliczenie_do_podatku", 1.0)
+        .set("kom_pit37_do_zaplaty", 1.0);
+    FakeReport& o = pit37.annex(dPITO);
+    for (const char* k : {"kom_pitO_darowizny_art26_podatnik", "kom_pitO_dzieci_ile"})
+        o.set(k, 1.0);
+    for (const char* k : {"kom_pitO_inne_rodzaj", "kom_pitO_inne_pod_rodzaj", "kom_pitO_nazwa_darowizna1",
+                          "kom_pitO_kod_kraju_darowizna1", "kom_pitO_imie_dziecko1", "kom_pitO_nazwisko_dziecko1"})
+        o.set(k, "X");
+    o.set("kom_pitO_kwota_podatnik_darowizna1", 1.0).set("kom_pitO_data_ur_dziecko1", QDate(2020, 1, 1));
+    pit37.annex(dPITD).set("kom_pitD_prawa_nabyte_rodzaj", "X");
+    pit37.annex(dPIT2K);
+    pit37.annex(dORDZU);
+    utworz(pit37);
+    pit37.set("kom_pit37_kwta_1_procent", 0.0).set("kom_pit37_do_zaplaty", 0.0).set("kom_pit37_ulga_mlodzi", false);
+    utworz(pit37);
+
+    FakeReport pit38(dPIT38);
+    pit38.set("kom_pit38_krs", "0000270809").set("kom_pit38_jeden_procent", 1.0).set("kom_pit38_cel", "X")
+        .set("kom_pit38_iban", "X").set("kom_pit38_krajbank", "X").set("kom_pit38_bank_waluta", "X")
+        .set("kom_pit38_dochod_razem", 1.0).set("kom_pit38_do_zaplaty", 1.0).set("kom_pit38_kraj_podatnik", "X");
+    pit38.annex(dPITZG);
+    pit38.annex(dORDZU);
+    utworz(pit38);
+    pit38.set("kom_pit38_dochod_razem", 0.0).set("kom_pit38_do_zaplaty", 0.0).set("kom_pit38_kraj_podatnik", "Polska");
+    utworz(pit38);
+
+    QStringList brak = brakujace(pit37) + brakujace(pit38);
+    // The layout inventory of PIT-38 does not hold the monthly flat-rate
+    // tax cells yet (the PIT-38 writer reads them for P_53 to P_64).
+    for (int m = 1; m <= 12; ++m)
+        brak.removeOne(QStringLiteral("PIT-38 kom_pit38_podatek_art44_ust1b_%1").arg(m));
+    // Nor does PIT/O hold child rows 7 and 8 of its eight.
+    for (int i = 7; i <= 8; ++i)
+        for (const char* k : {"pesel", "imie", "nazwisko", "data_ur"})
+            brak.removeOne(QStringLiteral("PIT/O kom_pito_%1_dziecko%2").arg(QLatin1String(k)).arg(i));
+    EXPECT_EQ(brak, QStringList());
+}
+
+} // namespace
