@@ -2,6 +2,7 @@
 // preparing its pages, drawing one page and exporting all pages to PDF.
 // Run: build/bin/bench_report_engine
 
+#include "forms/vxt_typed_cells.h"
 #include "platform/report/report.h"
 #include "resources/layout_resources.h"
 
@@ -140,9 +141,8 @@ void ExportTenPagesToPdf(benchmark::State& state)
 }
 BENCHMARK(ExportTenPagesToPdf)->Unit(benchmark::kMillisecond);
 
-// The built-in ten-page PIT-36 layout. Cell classes that no library has
-// registered in this program stand in as text views keeping their
-// attributes, so the object count and document size are the real ones.
+// The built-in ten-page PIT-36 layout with the form cells. A cell class that
+// is not registered stands in as a text view keeping its attributes.
 class StandInCell : public MemoView {
 public:
     explicit StandInCell(QString name) : m_name(std::move(name)) {}
@@ -155,6 +155,7 @@ private:
 const QByteArray& pit36()
 {
     static const QByteArray xml = [] {
+        davevo::RegisterVXTCells();
         const QByteArray text = davevo::resources::layoutResource(QStringLiteral("VXT_PIT36"));
         for (const char* name : {"TVXTCellString", "TVXTCellDate", "TVXTCellFloat", "TVXTCellMoney", "TVXTCellInteger",
                                  "TVXTCheckBox", "TVXTPlusMinusCheckBox", "TVXTFooterCell", "TVXTZUSCellString",

@@ -3,6 +3,7 @@
 
 #include "tools/davevo-tool/command.h"
 
+#include "forms/vxt_typed_cells.h"
 #include "platform/report/report.h"
 #include "resources/layout_resources.h"
 
@@ -49,6 +50,7 @@ int render(const QStringList& arguments)
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("png"))
         return fail(QStringLiteral("the output must be a .pdf or a .png file"));
 
+    davevo::RegisterVXTCells();
     addLayoutProvider([](const QString& name) -> std::optional<QByteArray> {
         QByteArray text = davevo::resources::layoutResource(QStringLiteral("VXT_") + name);
         if (text.isEmpty())

@@ -46,6 +46,10 @@ TEST(RenderTool, draws_a_layout_file_to_pdf_and_one_page_to_png)
     EXPECT_EQ(image.size(), QSize(2246, 1588)) << "the landscape page at twice the screen size";
     EXPECT_EQ(QColor(image.pixel(100, 190)), QColor(255, 255, 0)) << "the yellow row";
 
+    const QString builtIn = dir.filePath(QStringLiteral("pit37.png"));
+    EXPECT_EQ(runTool({QStringLiteral("PIT37"), builtIn}).exitCode, 0) << "a built-in layout with its cells";
+    EXPECT_EQ(QImage(builtIn).size(), QSize(1588, 2246));
+
     const struct {
         QStringList arguments;
         const char* message;
