@@ -1,3 +1,4 @@
+#include "edeclaration/zapis_edeklaracji.h"
 #include "tests/edeclaration/edek_fixture.h"
 
 #include <QRegularExpression>
@@ -248,6 +249,39 @@ TEST_F(Pit37Test, attachments_nest_in_kind_order_with_their_prefixed_headers)
     // the two PIT/O copies are one document with the sums of both
     EXPECT_TRUE(tresc.contains("<zo3x:P_11>400.00</zo3x:P_11>"));
     EXPECT_EQ(tresc.count("<zo3x:P_D "), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Pit37Test, a_return_on_the_built_in_layouts_is_written_and_stored_through_the_form_engine)
+{
+    FakeReport f(dPIT37);
+    wypelnij(f);
+    f.set(R + "cel_2", true);
+    pitD(f);
+    pit2K(f);
+    std::unique_ptr<TVXTReport> r = naUkladzie(f);
+    UtworzEDeklaracje(*r, &dane);
+    ASSERT_EQ(rekordy(), 1);
+    edek().first();
+    const QString tresc = edek().text("TRESC_PODPISANA");
+    EXPECT_TRUE(tresc.contains("<P_56>6800</P_56>")) << tresc.toStdString();
+    EXPECT_TRUE(tresc.contains("<z2k:P_9>3</z2k:P_9><z2k:P_10>300000.00</z2k:P_10>")) << tresc.toStdString();
+    EXPECT_EQ(edek().text("DANE"), r->Script());
+    EXPECT_EQ(edek().text("DANE_ZAL").count(QLatin1String(SeparatorZalacznikow)), 1);
+
+    TVXTReport odtworzony;
+    ASSERT_TRUE(WczytajDeklaracjeZRekordu(odtworzony, edek()));
+    ASSERT_EQ(odtworzony.AnnexList().Count(), 2);
+    EXPECT_EQ(odtworzony.GetCell("kom_pit37_imie_podatnik")->AsString(), "JAN");
+    EXPECT_EQ(odtworzony.AnnexList().GetAnnex(1)->GetCell("kom_pit2K_kwota1")->AsFloat(), 300000.0);
+
+    if (haveXsd()) {
+        for (const Zalacznik& z : zalaczniki(tresc))
+            EXPECT_EQ(waliduj(z.tekst, SchematyZalacznikow.at(z.nazwa)), QStringList()) << z.tekst.toStdString();
+    }
 }
 
 } // namespace

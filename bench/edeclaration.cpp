@@ -1,0 +1,112 @@
+// Creating and storing one PIT-37 e-declaration with attachments (PIT/D and
+// PIT-2K) from reports on the built-in layouts: the writers, the nested
+// attachments, the layout texts of the form and its attachments, and the
+// record of E_DEKLARACJA (replaced on every run after the first, as a
+// re-creation of the same declaration is). Silent store, as the bulk path.
+//
+// Run: cmake --build build && build/bin/bench_edeclaration
+
+#include "data/baza_danych.h"
+#include "data/deklaracja.h"
+#include "data/kreator_dane.h"
+#include "edeclaration/vxt_report_source.h"
+#include "forms/vxt_annex_list.h"
+#include "forms/vxt_cell.h"
+#include "forms/vxt_report.h"
+#include "forms/vxt_typed_cells.h"
+#include "platform/text/date_text.h"
+#include "resources/dictionary_resources.h"
+#include "resources/layout_resources.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+using namespace davevo;
+
+TVXTReport* raport(TDeklaracja rodzaj)
+{
+    auto* r = new TVXTReport;
+    r->SetScript(QString::fromUtf8(resources::layoutResource(QStringLiteral("VXT_") + QString(SkryptyDeklaracji[rodzaj]))));
+    r->Tag = rodzaj;
+    r->TypeTag = tpPodatnik;
+    r->ReportName = NazwyDeklaracji[rodzaj];
+    r->ScriptFile = SkryptyDeklaracji[rodzaj];
+    r->AutoLoadData = false;
+    r->AutoSaveData = false;
+    return r;
+}
+
+void osoba(TVXTReport& r, const QString& rdzen)
+{
+    r.GetCell(rdzen + "NIP_PESEL_podatnik")->SetAsString(QStringLiteral("80051712345"));
+    r.GetCell(rdzen + "imie_podatnik")->SetAsString(QStringLiteral("JAN"));
+    r.GetCell(rdzen + "nazwisko_podatnik")->SetAsString(QStringLiteral("KOWALSKI"));
+    r.GetCell(rdzen + "data_ur_podatnik")->SetAsDate(dayCountFromDate(QDate(1980, 5, 17)));
+}
+
+void TworzenieIZapisPIT37(benchmark::State& state)
+{
+    resources::initDictionaryResources();
+    RegisterVXTCells();
+    QTemporaryDir folder;
+    TdmBazaDanych baza(folder.filePath(QStringLiteral("Dane.db")));
+    baza.fabrykaPostepu = nullptr;
+    baza.DataModuleCreate();
+    dmBazaDanych = &baza;
+
+    TKreatorDane dane;
+    dane.Globalne().SetWartoscAsString(QStringLiteral("pod_Imie1"), QStringLiteral("JAN"));
+    dane.Globalne().SetWartoscAsString(QStringLiteral("pod_Nazwisko"), QStringLiteral("KOWALSKI"));
+    dane.Globalne().SetWartoscAsString(QStringLiteral("pod_PESEL_NIP"), QStringLiteral("80051712345"));
+    dane.Globalne().SetWartoscAsDate(QStringLiteral("pod_dataur"), dayCountFromDate(QDate(1980, 5, 17)));
+
+    std::unique_ptr<TVXTReport> pit37(raport(dPIT37));
+    const QString r = QStringLiteral("kom_pit37_");
+    osoba(*pit37, r);
+    pit37->GetCell(r + "kraj_podatnik")->SetAsString(QStringLiteral("POLSKA"));
+    pit37->GetCell(r + "miasto_podatnik")->SetAsString(QStringLiteral("WARSZAWA"));
+    pit37->GetCell(r + "kod_poczt_podatnik")->SetAsString(QStringLiteral("00950"));
+    pit37->GetCell(r + "rok")->SetAsInteger(2025);
+    pit37->GetCell(r + "doch_przych_praca")->SetAsFloat(85000);
+    pit37->GetCell(r + "praca_dochod_podatnik")->SetAsFloat(82000);
+    pit37->GetCell(r + "podatek_nalezny")->SetAsFloat(4800);
+    pit37->GetCell(r + "iban")->SetAsString(QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
+    TVXTReport* d = raport(dPITD);
+    osoba(*d, QStringLiteral("kom_pitD_"));
+    d->GetCell(QStringLiteral("kom_pitD_kwota_odsetek"))->SetAsFloat(1000);
+    pit37->AnnexList().Add(d);
+    TVXTReport* k = raport(dPIT2K);
+    osoba(*k, QStringLiteral("kom_pit2K_"));
+    k->GetCell(QStringLiteral("kom_pit2K_kwota1"))->SetAsFloat(300000);
+    pit37->AnnexList().Add(k);
+
+    QStringList wyniki;
+    for (auto _ : state) {
+        wyniki.clear();
+        UtworzEDeklaracje(*pit37, &dane, &wyniki);
+        benchmark::DoNotOptimize(wyniki);
+    }
+    state.counters["xml_bytes"] = double(baza.tblEDek.text(QStringLiteral("TRESC_PODPISANA")).toUtf8().size());
+    dmBazaDanych = nullptr;
+}
+BENCHMARK(TworzenieIZapisPIT37)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
