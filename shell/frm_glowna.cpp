@@ -93,13 +93,7 @@ TVevavuSCPanel* kafelek(QWidget* rodzic, const QString& nazwa, const QString& na
 }
 
 TVevavuButton* przyciskStopki(QWidget* rodzic, const QString& nazwa, const QString& napis, int szerokosc) {
-    auto* b = new TVevavuButton(rodzic);
-    b->setObjectName(nazwa);
-    const ObrazkiPrzycisku twarze = RysujPrzyciskZNapisem(napis, szerokosc, 30);
-    b->SetPictureOff(twarze.wylaczony);
-    b->SetPictureOn(twarze.wlaczony);
-    b->SetPictureDisabled(twarze.nieaktywny);
-    b->setCursor(Qt::PointingHandCursor);
+    TVevavuButton* b = PrzyciskZNapisem(rodzic, nazwa, napis, szerokosc, 30);
     b->hide();
     return b;
 }
@@ -118,6 +112,18 @@ QString folderObrazkow() { return ProgramFolder::file(QStringLiteral("img")); }
 } // namespace
 
 QString NazwaProgramu() { return QStringLiteral("davevo"); }
+
+TVevavuButton* PrzyciskZNapisem(QWidget* rodzic, const QString& nazwa, const QString& napis, int szerokosc,
+                                int wysokosc) {
+    auto* b = new TVevavuButton(rodzic);
+    b->setObjectName(nazwa);
+    const ObrazkiPrzycisku twarze = RysujPrzyciskZNapisem(napis, szerokosc, wysokosc);
+    b->SetPictureOff(twarze.wylaczony);
+    b->SetPictureOn(twarze.wlaczony);
+    b->SetPictureDisabled(twarze.nieaktywny);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
 
 QVector<int> PozycjePrzyciskowStopki(const QVector<int>& szerokosci, int szerokoscPanelu) {
     int suma = 0;

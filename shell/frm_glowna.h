@@ -29,6 +29,10 @@ class HttpClient;
 // The program's name as the header line and the application title show it.
 QString NazwaProgramu();
 
+// A picture button whose pictures show the caption (normal, pointer over it, disabled).
+TVevavuButton* PrzyciskZNapisem(QWidget* rodzic, const QString& nazwa, const QString& napis, int szerokosc,
+                                int wysokosc);
+
 // Left positions of the footer's visible centre buttons: side by side, 10
 // pixels apart, the row starting at half of the free width (the gaps are not
 // counted in it).

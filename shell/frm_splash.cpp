@@ -17,19 +17,6 @@ namespace davevo {
 
 namespace {
 
-ObrazkiPrzycisku twarze(const QString& napis, int szerokosc) { return RysujPrzyciskZNapisem(napis, szerokosc, 26); }
-
-TVevavuButton* przycisk(QWidget* rodzic, const QString& nazwa, const QString& napis, int szerokosc) {
-    auto* b = new TVevavuButton(rodzic);
-    b->setObjectName(nazwa);
-    const ObrazkiPrzycisku t = twarze(napis, szerokosc);
-    b->SetPictureOff(t.wylaczony);
-    b->SetPictureOn(t.wlaczony);
-    b->SetPictureDisabled(t.nieaktywny);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 // A distribution's logo from folder "img", or an empty picture.
 void wczytajLogo(QLabel* etykieta, const QString& nazwaPliku) {
     const QString plik = PlikWFolderze(ProgramFolder::file(QStringLiteral("img")), nazwaPliku);
@@ -146,11 +133,11 @@ TfrmSplashShow::TfrmSplashShow(const OpcjeProgramu& opcje, QWidget* owner) : Twz
     connect(imgOpcje_logo1, &KlikalnaEtykieta::OnClick, this, &TfrmSplashShow::imgOpcje_logo1Click);
     connect(imgOpcje_logoPartner, &KlikalnaEtykieta::OnClick, this, &TfrmSplashShow::imgOpcje_logoPartnerClick);
 
-    bUruchom = przycisk(pnlPrzyciski, QStringLiteral("bUruchom"), QStringLiteral("Uruchom program"), 150);
+    bUruchom = PrzyciskZNapisem(pnlPrzyciski, QStringLiteral("bUruchom"), QStringLiteral("Uruchom program"), 150, 26);
     bUruchom->SetModalResult(mrOk);
     bUruchom->SetDefault(true);
     bUruchom->move(556 - 150 - 12, 7);
-    bZamknij = przycisk(pnlPrzyciski, QStringLiteral("bZamknij"), QStringLiteral("Zamknij"), 100);
+    bZamknij = PrzyciskZNapisem(pnlPrzyciski, QStringLiteral("bZamknij"), QStringLiteral("Zamknij"), 100, 26);
     bZamknij->SetAction(actZamknij);
     bZamknij->SetCancel(true);
     bZamknij->move(556 - 100 - 12, 7);
