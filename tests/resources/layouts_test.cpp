@@ -173,6 +173,8 @@ TEST(Layouts, EveryAddressedCellNameExistsInItsLayout)
             EXPECT_EQ(cls, "TVXTCheckBox") << name.toStdString();
         } else if (use == "date") {
             EXPECT_EQ(cls, "TVXTCellDate") << name.toStdString();
+        } else if (use == "label") {
+            EXPECT_EQ(cls, "TfrxMemoView") << name.toStdString();
         } else if (use == "money" || use == "whole") {
             EXPECT_TRUE(cls == "TVXTCellMoney" || cls == "TVXTCellFloat") << name.toStdString();
         }

@@ -513,6 +513,19 @@ QByteArray generateLayout(const Inventory& inv, int* pageCount)
                     .add("Text", QString("%1 (%2)").arg(inv.symbol).arg(inv.version))
                     .add("VAlign", "vaCenter");
                 out << "      <TfrxMemoView" << ma.text() << "/>\n";
+                if (p == 0) {
+                    // caption of a stored e-declaration's printout ("E-Deklaracja - wysłano ...")
+                    Attrs ca;
+                    ca.add("Name", "lblNazwaDeklaracji")
+                        .add("Left", real(width / 3.0))
+                        .add("Top", "0")
+                        .add("Width", real(width * 2.0 / 3.0))
+                        .add("Height", real(kHeaderHeight - 4))
+                        .add("ShowHint", "False");
+                    font(ca, "Font", 10, "Arial", 0);
+                    ca.add("HAlign", "haRight").add("ParentFont", "False").add("Text", "").add("VAlign", "vaCenter");
+                    out << "      <TfrxMemoView" << ca.text() << "/>\n";
+                }
             }
             for (const Placed& it : band.items) {
                 Attrs a;

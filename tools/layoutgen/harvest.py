@@ -397,6 +397,12 @@ def main(paths):
             if ln.startswith("|"):
                 for nm, k in declared_types(ln.split("|")).items():
                     declared.setdefault(nm, k)
+                # printed texts that code reaches by name are no cells
+                if "plain text object" in ln.split("|")[1]:
+                    for nm in NAME_RE.findall(ln):
+                        declared[nm] = "label"
+            for lm in re.finditer(r"label memo [\"`]([A-Za-z0-9_]+)[\"`]", ln):
+                declared[lm.group(1)] = "label"
             # writer tables: | "P_n" | ... cell names ... |
             tm = re.match(r"^\|\s*[\"`]?(P_\d+[A-Za-z0-9_]*)[\"`]?\s*\|(.*)$", ln)
             if tm:

@@ -133,6 +133,10 @@ WIDTH_OF = {"check": 3, "date": 3, "money": 4, "whole": 4, "tenths": 3, "ratio":
 
 
 def cell_line(name, use, number, caption, calc_names, hidden=False, width=None):
+    if use == "label" and name.endswith("_nag"):
+        caption = {"kom_pitCSR_nag": "PIT-CSR / PIT-CSRS", "kom_pitRB_nag": "PIT-RB / PIT-RBS"}.get(name, caption)
+    if use == "label":
+        return f"text\t{name}\t{width or 12}\t{caption}"
     cls = CLASS_OF.get(use, "TVXTCellMoney")
     fmt, limits, mask = "-", "-", "-"
     if use == "money":
