@@ -6,10 +6,6 @@
 #include "edeclaration/fabryka.h"
 #include "platform/text/date_text.h"
 
-#include <QRegularExpression>
-
-#include <array>
-#include <span>
 #include <vector>
 
 namespace davevo {

@@ -1,6 +1,5 @@
 #include "edeclaration/pit37_xml.h"
 
-#include "data/weryfikacja.h"
 #include "edeclaration/zapis_edeklaracji.h"
 
 namespace davevo {
@@ -286,20 +285,11 @@ void TPit_37_XML::Pozycje(xml::Element p)
     if (!nipNazwa.isEmpty())
         tekst("P_161", PrzytnijTekst(nipNazwa, 240));
 
-    const QString iban = S(R + "iban");
-    if (!Przytnij(iban).isEmpty()) {
+    if (!Przytnij(S(R + "iban")).isEmpty()) {
         jeden("P_162_1", B(R + "rezygnacja_podatnik"));
         jeden("P_162_2", B(R + "rezygnacja_malzonek"));
-        const QString krajBank = S(R + "krajbank");
-        if (!Przytnij(krajBank).isEmpty() && Przytnij(krajBank).toUpper() != QLatin1String("POLSKA")) {
-            tekst("P_163A", SkrotKraju(krajBank));
-            tekst("P_165_2", PrzytnijTekst(S(R + "swift"), 11).toUpper());
-        }
-        const QString waluta = S(R + "bank_waluta");
-        if (!Przytnij(waluta).isEmpty())
-            tekst("P_164", PrzytnijTekst(waluta, 3));
-        tekst("P_165_1", PrzytnijTekst(NormalizujIBAN(iban), 40));
     }
+    RachunekBankowy(p, R, {"P_163A", "P_165_2", "P_164", "P_165_1"}, false);
     jeden("P_166_1", B(R + "karta_rodziny_podatnik"));
     jeden("P_166_2", B(R + "karta_rodziny_malzonek"));
     const QString telefon = S(R + "telefon");

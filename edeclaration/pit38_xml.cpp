@@ -1,7 +1,6 @@
 #include "edeclaration/pit38_xml.h"
 
 #include "data/deklaracja.h"
-#include "data/weryfikacja.h"
 #include "edeclaration/zapis_edeklaracji.h"
 
 namespace davevo {
@@ -131,18 +130,7 @@ void TPit_38_XML::GenerujXML()
     const int zalZG = I(R + "zal_pitzg");
     if (zalZG > 0)
         DodajWezelLiczba(p, QStringLiteral("P_72"), zalZG);
-    const QString iban = S(R + "iban");
-    if (!Przytnij(iban).isEmpty()) {
-        const QString krajBank = S(R + "krajbank");
-        if (!Przytnij(krajBank).isEmpty() && Przytnij(krajBank).toUpper() != QLatin1String("POLSKA")) {
-            DodajWezelTekst(p, QStringLiteral("P_73A"), SkrotKraju(krajBank));
-            DodajWezelTekst(p, QStringLiteral("P_75_2"), PrzytnijTekst(S(R + "swift"), 11).toUpper());
-        }
-        const QString waluta = S(R + "bank_waluta");
-        if (!Przytnij(waluta).isEmpty())
-            DodajWezelTekst(p, QStringLiteral("P_74"), PrzytnijTekst(waluta.toUpper(), 3));
-        DodajWezelTekst(p, QStringLiteral("P_75_1"), PrzytnijTekst(NormalizujIBAN(iban), 40));
-    }
+    RachunekBankowy(p, R, {"P_73A", "P_75_2", "P_74", "P_75_1"}, true);
     if (B(R + "karta_rodziny_tak"))
         DodajWezelTekst(p, QStringLiteral("P_76"), QStringLiteral("1"));
 

@@ -72,4 +72,21 @@ void TZeznanieRoczne::AdresZamieszkania(xml::Element podmiot, const Osoba& o, bo
     }
 }
 
+void TZeznanieRoczne::RachunekBankowy(xml::Element p, const QString& rdzen, const std::array<const char*, 4>& poz,
+                                      bool walutaWielkimi)
+{
+    const QString iban = S(rdzen + QStringLiteral("iban"));
+    if (Przytnij(iban).isEmpty())
+        return;
+    const QString krajBank = Przytnij(S(rdzen + QStringLiteral("krajbank")));
+    if (!krajBank.isEmpty() && krajBank.toUpper() != QLatin1String("POLSKA")) {
+        DodajWezelTekst(p, QString::fromLatin1(poz[0]), SkrotKraju(krajBank));
+        DodajWezelTekst(p, QString::fromLatin1(poz[1]), PrzytnijTekst(S(rdzen + QStringLiteral("swift")), 11).toUpper());
+    }
+    const QString waluta = S(rdzen + QStringLiteral("bank_waluta"));
+    if (!Przytnij(waluta).isEmpty())
+        DodajWezelTekst(p, QString::fromLatin1(poz[2]), PrzytnijTekst(walutaWielkimi ? waluta.toUpper() : waluta, 3));
+    DodajWezelTekst(p, QString::fromLatin1(poz[3]), PrzytnijTekst(NormalizujIBAN(iban), 40));
+}
+
 } // namespace davevo

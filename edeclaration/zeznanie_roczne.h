@@ -6,6 +6,8 @@
 
 #include "edeclaration/edeklaracja.h"
 
+#include <array>
+
 namespace davevo {
 
 class TZeznanieRoczne : public TEDeklaracja {
@@ -31,13 +33,13 @@ protected:
     // two digits, a dash and three digits when it has five digits.
     void AdresZamieszkania(xml::Element podmiot, const Osoba& o, bool kodPocztowyXML);
 
-    // The bank account block, shared by the returns.
-    struct Rachunek {
-        const char* krajPoz;   // "P_163A"
-        const char* swiftPoz;  // "P_165_2"
-        const char* walutaPoz; // "P_164"
-        const char* ibanPoz;   // "P_165_1"
-    };
+    // The bank account block, written when the account number is filled:
+    // the country's code and the bank identifier code for a bank abroad, the
+    // currency when given (upper-cased first with `walutaWielkimi`), the
+    // account number. `poz` are the positions of country, identifier
+    // code, currency and account number.
+    void RachunekBankowy(xml::Element pozycje, const QString& rdzen, const std::array<const char*, 4>& poz,
+                         bool walutaWielkimi);
 };
 
 // Trimmed, upper-cased (letters a to z only) text equals "POLSKA".
