@@ -84,6 +84,8 @@ public:
 
     void exchangeProperties(PropertyExchange& exchange) override;
     bool acceptsChild(const ReportComponent& child) const override;
+    // The root is written without a name unless it has one.
+    bool alwaysWritten(const QString&) const override { return false; }
 
     // Layout documents. Loading replaces every page and object; on error
     // (ReportError) the report is left empty.
