@@ -84,11 +84,7 @@ TEST_F(KomorkiUkladowTest, the_writers_read_only_cells_the_built_in_layouts_hold
     utworz(pit38);
 
     QStringList brak = brakujace(pit37) + brakujace(pit38);
-    // The layout inventory of PIT-38 does not hold the monthly flat-rate
-    // tax cells yet (the PIT-38 writer reads them for P_53 to P_64).
-    for (int m = 1; m <= 12; ++m)
-        brak.removeOne(QStringLiteral("PIT-38 kom_pit38_podatek_art44_ust1b_%1").arg(m));
-    // Nor does PIT/O hold child rows 7 and 8 of its eight.
+    // The layout of PIT/O does not hold child rows 7 and 8 of its eight yet.
     for (int i = 7; i <= 8; ++i)
         for (const char* k : {"pesel", "imie", "nazwisko", "data_ur"})
             brak.removeOne(QStringLiteral("PIT/O kom_pito_%1_dziecko%2").arg(QLatin1String(k)).arg(i));

@@ -79,6 +79,20 @@ TEST_F(Pit38Test, returns_validate_whole_against_the_ministry_schema)
     }
 }
 
+TEST_F(Pit38Test, a_return_on_the_built_in_layouts_validates_through_the_form_engine)
+{
+    SKIP_WITHOUT_XSD();
+    FakeReport f(dPIT38);
+    wypelnij(f);
+    blokOpp(f);
+    f.set(R + "zal_pitzg", 2).set(R + "podatek_art44_ust1b_3", 12.0);
+    for (int i = 0; i < 2; ++i)
+        f.annex(dPITZG, tpPodatnik, i).set("kom_pitZG_kod_kraju", i ? "DE" : "CZ").set("kom_pitZG_dochod_pit38", 100.0);
+    const QString tresc = utworzNaUkladzie(f);
+    EXPECT_TRUE(tresc.contains("<P_55>12</P_55>")) << tresc.toStdString();
+    EXPECT_EQ(waliduj(tresc.toUtf8(), SchematPIT38), QStringList()) << tresc.toStdString();
+}
+
 TEST_F(Pit38Test, header_root_and_one_line_form_are_exact)
 {
     FakeReport f(dPIT38);
