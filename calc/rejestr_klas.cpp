@@ -1,0 +1,15 @@
+#include "calc/rejestr_klas.h"
+
+#include "calc/calc_baza.h"
+#include "calc/pit37_calc.h"
+
+namespace davevo {
+
+void ZarejestrujKlasyObliczen()
+{
+    static const TVXTCalcDataBaza baza;
+    RejestrujKlaseBazowa(&baza);
+    RejestrujKlaseObliczen(dPIT37, &TVXTCalcDataPIT37::Klasa());
+}
+
+} // namespace davevo

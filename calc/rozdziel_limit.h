@@ -1,0 +1,30 @@
+#pragma once
+
+// The shared limit distributor and the goal of the 1.5% allocation.
+//
+// RozdzielLimit caps a group of amount cells so that together they show no
+// more than a limit the law sets for all of them, and applies the legal caps
+// some cells carry of their own. It never touches what was typed (the real
+// values): it sets what the form shows and the calculations read (the
+// restricted values). The order matters: members handled before the current
+// one's turn count with their new values, later ones with their old.
+
+#include <QString>
+#include <QStringList>
+
+namespace davevo {
+
+class TVXTCustomCell;
+class TVXTReport;
+
+void RozdzielLimit(TVXTReport* AReport, TVXTCustomCell* ACurrentCell, double AValue, double ALimit,
+                   const QStringList& AGroup, double AOwnCap, bool AOwnCapFlag);
+
+// The current member of a group: ACell when it is one of the group's cells,
+// otherwise the group's first cell.
+TVXTCustomCell* BiezacaWGrupie(TVXTReport* AReport, TVXTCustomCell* ACell, const QStringList& AGroup);
+
+// Fills the goal cell from the goal the options give the KRS number.
+void UstawCelOPP(TVXTCustomCell* AGoalCell, const QString& AKrs);
+
+} // namespace davevo

@@ -1,0 +1,43 @@
+// davevo-tool calc --form KIND [--spouse] [--attach KIND[:P|M[:N]]]...
+//   [--input VALUES.tsv]... [--set SET.xml] [--save SET.xml]
+// Builds a declaration set (or opens a saved wizard data file), writes the
+// given values into the forms as edits, calculates through the report
+// engine and prints every cell of every report.
+
+#include "tools/davevo-tool/command.h"
+
+#include "calc/zestaw_obliczeniowy.h"
+
+#include <QTextStream>
+
+namespace {
+
+int calc(const QStringList& arguments)
+{
+    using namespace davevo;
+    try {
+        const OpisZestawu opis = ParsujOpisZestawu(arguments);
+        ZestawObliczeniowy zestaw(opis.setFile);
+        zestaw.Zbuduj(opis);
+        for (const QString& plik : opis.inputFiles)
+            zestaw.UstawZPliku(plik);
+        zestaw.PrzeliczListe();
+        if (!opis.saveFile.isEmpty() && !zestaw.ZapiszDoPliku(opis.saveFile))
+            throw ZestawError(QStringLiteral("cannot write \"%1\"").arg(opis.saveFile));
+        QTextStream out(stdout);
+        for (const QString& linia : zestaw.Komorki())
+            out << linia << "\n";
+        return 0;
+    } catch (const ZestawError& error) {
+        QTextStream(stderr) << "davevo-tool calc: " << error.message() << "\n";
+    } catch (const std::exception& error) {
+        QTextStream(stderr) << "davevo-tool calc: " << error.what() << "\n";
+    }
+    return 2;
+}
+
+const davevo::tool::ToolCommand calcCommand(
+    "calc", "calc --form KIND [--spouse] [--attach KIND[:P|M[:N]]]... [--input VALUES.tsv] [--set SET.xml] [--save SET.xml]",
+    calc);
+
+} // namespace
