@@ -47,8 +47,9 @@ QStringList computed(const OpisZestawu& opis, const QString& values, const QStri
         zestaw.PrzeliczListe();
         *afterSecondPass = zestaw.Komorki();
     }
-    if (!saveTo.isEmpty())
+    if (!saveTo.isEmpty()) {
         EXPECT_TRUE(zestaw.ZapiszDoPliku(saveTo));
+    }
     return first;
 }
 
