@@ -93,9 +93,12 @@ double rowHeightOf(const InventoryCell& c)
 {
     if (c.kind == "text")
         return kTextHeight;
+    // about nine characters of a 7-point bold caption per twelfth of the page
+    const int perLine = std::max(8, std::clamp(c.width, 1, 12) * 9 - (c.className == "TVXTCheckBox" ? 5 : 2));
+    const int lines = (static_cast<int>(c.caption.size()) + (c.number.isEmpty() ? 0 : 4) + perLine - 1) / perLine;
     if (c.className == "TVXTCheckBox")
-        return c.caption.size() > 70 ? kCellHeight : kCheckHeight;
-    return kCellHeight;
+        return std::max(kCheckHeight, 6.0 + 10.0 * lines);
+    return lines > 2 ? kCellHeight + 10.0 : kCellHeight;
 }
 
 bool hidden(const InventoryCell& c) { return c.flags.contains("hidden"); }

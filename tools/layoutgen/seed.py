@@ -186,6 +186,9 @@ STANDARD_CAPTIONS = [  # stem of a standard cell -> caption as on the forms
     (r"^cel_1$", "złożenie zeznania / deklaracji"), (r"^cel_2$", "korekta zeznania / deklaracji"),
     (r"^korekta_1$", "korekta, o której mowa w art. 81 Ordynacji podatkowej"),
     (r"^korekta_2$", "korekta, o której mowa w art. 81b § 1a Ordynacji podatkowej"),
+    (r"^sposob_1$", "indywidualnie"), (r"^sposob_2$", "wspólnie z małżonkiem"),
+    (r"^sposob_3$", "w sposób przewidziany dla osób samotnie wychowujących dzieci"),
+    (r"^sposob_4$", "w sposób przewidziany dla wdowy / wdowca"),
     (r"^(telefon)$", "Telefon"), (r"^(mail|email)$", "E-mail"), (r"^krs$", "Numer KRS"),
 ]
 PERSON_WIDTHS = {"NIP_PESEL": 6, "nip_pesel": 6, "nip": 6, "pesel": 6, "nazwisko": 6, "imie": 3, "data_ur": 3,
