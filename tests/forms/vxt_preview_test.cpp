@@ -5,7 +5,9 @@
 #include "tests/forms/preview_fixtures.h"
 #include "tests/support/fake_services.h"
 
+#include <QFile>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -462,4 +464,111 @@ TEST(MessageList, LongContentIsCutOnlyAtALineBreak)
     EXPECT_EQ(list.IndexOfPointer(&list), -1);
     EXPECT_EQ(VevavuMessageKindColors(mkWarning), QColor(Qt::blue));
     EXPECT_EQ(VevavuMessageKindColors(mkHint), QColor(0x80, 0x80, 0x80));
+}
+
+TEST_F(PreviewTest, ActiveCellNameIsOnlyForEditableCells)
+{
+    TVXTCustomCell* calculated = page("kom_pit37_praca_dochod_podatnik");
+    preview.SelectCell(calculated);
+    EXPECT_EQ(preview.ActiveCell(), calculated);
+    EXPECT_TRUE(preview.ActiveCellName().isEmpty());
+    // Clicking a calculated cell opens nothing.
+    clickCell(preview, QStringLiteral("kom_pit37_praca_dochod_podatnik"));
+    EXPECT_FALSE(preview.EditorVisible());
+    EXPECT_EQ(host.asked, 0);
+}
+
+TEST_F(PreviewTest, ThumbnailClickMovesTheMainViewAndADragScrollsWithoutClicking)
+{
+    preview.SetThumbnailVisible(true);
+    QApplication::processEvents();
+    TVXTPreviewWorkspace* thumbnail = preview.Thumbnail();
+    const QRect third = thumbnail->PageRect(2).translated(-thumbnail->HorzPosition(), -thumbnail->VertPosition());
+    kliknij(thumbnail->viewport(), third.center());
+    EXPECT_EQ(preview.PageNo(), 3);
+    EXPECT_EQ(preview.Workspace()->VertPosition(), preview.Workspace()->PageRect(2).top() - 10);
+
+    // A drag over a box scrolls the page and leaves the box alone.
+    TVXTCustomCell* box = page("kom_pit37_sposob_1");
+    const QPoint start = cellPoint(preview, box);
+    const int before = preview.Workspace()->VertPosition();
+    QWidget* viewport = preview.Workspace()->viewport();
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &e);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start - QPoint(0, 40), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start - QPoint(0, 40), Qt::NoButton);
+    EXPECT_EQ(preview.Workspace()->VertPosition(), before + 40);
+    EXPECT_FALSE(form.report.GetCell(QStringLiteral("kom_pit37_sposob_1"))->AsBoolean());
+}
+
+TEST_F(PreviewTest, PreparedPagesSurviveAFileRoundTripAndABrokenFileIsReported)
+{
+    clickCell(preview, QStringLiteral("kom_pit37_doch_przych_praca"));
+    typeAmount(QStringLiteral("4321"));
+    nacisnij(host.amount->SpinEdit(), Qt::Key_Return);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pit37.fp3"));
+    preview.SaveToFile(path);
+
+    TVXTPreview other;
+    Pit37Form empty;
+    showActive(other);
+    other.SetVXTReport(&empty.report);
+    other.LoadFromFile(path);
+    EXPECT_EQ(other.PageCount(), 5);
+    EXPECT_EQ(other.PageNo(), 1);
+    EXPECT_DOUBLE_EQ(other.PageCell(QStringLiteral("kom_pit37_praca_dochod_podatnik"))->AsFloat(), 4321);
+    EXPECT_EQ(other.OutlineTree()->topLevelItemCount(), 5);
+
+    QFile broken(dir.filePath(QStringLiteral("zly.fp3")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("<preparedreport><previewpages><nie");
+    broken.close();
+    other.LoadFromFile(broken.fileName());
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_TRUE(services.messages.shown[0].text.contains(QStringLiteral("zly.fp3")));
+    EXPECT_EQ(other.PageCount(), 0);
+}
+
+TEST_F(PreviewTest, PrintingFromTheFormStoresTheEditAndShowsTheFormAgain)
+{
+    QHash<QString, double> stored;
+    form.report.OnSaveData = [&](TVXTReport* r) {
+        stored.insert(QStringLiteral("kom_pit37_doch_przych_praca"),
+                      r->GetCell(QStringLiteral("kom_pit37_doch_przych_praca"))->AsFloat());
+    };
+    form.report.OnLoadData = [&](TVXTReport* r) {
+        r->GetCell(QStringLiteral("kom_pit37_doch_przych_praca"))
+            ->SetAsFloat(stored.value(QStringLiteral("kom_pit37_doch_przych_praca")));
+    };
+    int printed = 0;
+    form.report.PrintHost = [&](TVXTReport&, bool) { ++printed; };
+    clickCell(preview, QStringLiteral("kom_pit37_doch_przych_praca"));
+    typeAmount(QStringLiteral("250"));
+    preview.Print(ptNormal, false); // the open editor is stored first
+    EXPECT_EQ(printed, 1);
+    EXPECT_DOUBLE_EQ(stored.value(QStringLiteral("kom_pit37_doch_przych_praca")), 250);
+    EXPECT_FALSE(preview.EditorVisible());
+    EXPECT_EQ(preview.PageCount(), 5);
+    EXPECT_DOUBLE_EQ(page("kom_pit37_praca_dochod_podatnik")->AsFloat(), 250);
+}
+
+TEST_F(PreviewTest, TheHostsDialogKeysCloseTheEditorAndMove)
+{
+    clickCell(preview, QStringLiteral("kom_pit37_nazwisko_podatnik"));
+    ASSERT_TRUE(preview.EditorVisible());
+    host.text->setText(QStringLiteral("Nowak"));
+    // Tab on a text cell stores it and stays.
+    EXPECT_TRUE(preview.DialogKey(Qt::Key_Tab, Qt::NoModifier));
+    EXPECT_FALSE(preview.EditorVisible());
+    EXPECT_EQ(form.report.GetCell(QStringLiteral("kom_pit37_nazwisko_podatnik"))->AsString(), QStringLiteral("Nowak"));
+    EXPECT_EQ(preview.ActiveCellName(), QStringLiteral("kom_pit37_nazwisko_podatnik"));
+    // Without an editor Tab moves on without opening.
+    EXPECT_TRUE(preview.DialogKey(Qt::Key_Tab, Qt::NoModifier));
+    EXPECT_EQ(preview.ActiveCellName(), QStringLiteral("kom_pit37_imie_podatnik"));
+    EXPECT_FALSE(preview.EditorVisible());
+    EXPECT_FALSE(preview.DialogKey(Qt::Key_Return, Qt::NoModifier));
 }
