@@ -93,6 +93,8 @@ double rowHeightOf(const InventoryCell& c)
 {
     if (c.kind == "text")
         return kTextHeight;
+    if (c.flags.contains("short"))
+        return kCheckHeight;
     // about nine characters of a 7-point bold caption per twelfth of the page
     const int perLine = std::max(8, std::clamp(c.width, 1, 12) * 9 - (c.className == "TVXTCheckBox" ? 5 : 2));
     const int lines = (static_cast<int>(c.caption.size()) + (c.number.isEmpty() ? 0 : 4) + perLine - 1) / perLine;
