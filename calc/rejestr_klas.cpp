@@ -2,6 +2,7 @@
 
 #include "calc/calc_baza.h"
 #include "calc/pit37_calc.h"
+#include "calc/pito_calc.h"
 
 namespace davevo {
 
@@ -10,6 +11,7 @@ void ZarejestrujKlasyObliczen()
     static const TVXTCalcDataBaza baza;
     RejestrujKlaseBazowa(&baza);
     RejestrujKlaseObliczen(dPIT37, &TVXTCalcDataPIT37::Klasa());
+    RejestrujKlaseObliczen(dPITO, &TVXTCalcDataPITO::Klasa());
 }
 
 } // namespace davevo

@@ -1,6 +1,7 @@
 #include "calc/rozdziel_limit.h"
 
 #include "calc/opcje_obliczen.h"
+#include "calc/pito_calc.h"
 #include "data/parametry_podatkowe.h"
 #include "forms/vxt_report.h"
 
@@ -60,6 +61,18 @@ void zastosujLimitParametru(TVXTCustomCell* cell, bool zUdzialami)
         pokazNajwyzej(cell, LimitUdzialow);
 }
 
+// The IKZE payments: the limit of the person, on the report that holds them.
+void zastosujLimitIKZE(TVXTReport* report, TVXTCustomCell* cell)
+{
+    const QString nazwa = cell->name();
+    const bool podatnik = nazwa == QLatin1String("kom_pitO_IKZE_podatnik");
+    if (!podatnik && nazwa != QLatin1String("kom_pitO_IKZE_malzonek"))
+        return;
+    const double limit = LimitIKZEOsoby(report, !podatnik);
+    if (cell->AsFloat() > limit)
+        pokazNajwyzej(cell, limit);
+}
+
 void zastosujLimitDarowizn(TVXTReport* report, TVXTCustomCell* cell, const QStringList& grupa, double limitWlasny)
 {
     const QString nazwa = cell->name();
@@ -93,6 +106,7 @@ void zastosujLimitWlasny(TVXTReport* report, TVXTCustomCell* cell, const QString
                          bool zUdzialami)
 {
     zastosujLimitParametru(cell, zUdzialami);
+    zastosujLimitIKZE(report, cell);
     zastosujLimitDarowizn(report, cell, grupa, limitWlasny);
     zastosujLimitArt27(report, cell);
 }
