@@ -1144,6 +1144,9 @@ void TVXTPreview::UpdatePageLayout()
     m_thumbnail->UpdateScrollRange();
     if (m_zoomMode == zmWholePage)
         m_workspace->ScrollToPage();
+    // An open editor follows its cell to the cell's new place.
+    if (m_editingCell && m_editingCell->EditControl)
+        m_editingCell->UpdateEditControlProps(PageContext(PageOfCell(m_editingCell)), 0, 0);
     if (!m_refreshing)
         repaintWorkspaces();
 }

@@ -71,7 +71,7 @@ public:
     explicit TVXTPreview(QWidget* parent = nullptr);
     ~TVXTPreview() override;
 
-    // ---- the shown report (not owned)
+    // ---- the shown report (not owned: the host sets null before it frees it)
     TVXTReport* VXTReport() const { return m_report; }
     // Saves the report shown so far (AutoSaveData), connects the new one
     // and shows its first page; null disconnects.

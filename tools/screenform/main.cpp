@@ -114,6 +114,9 @@ int main(int argc, char** argv)
     preview.SetPageNo(4);
     preview.SelectCell(preview.PageCell(QStringLiteral("kom_pit37_ub_spol")));
     ok &= save(preview, folder, QStringLiteral("formularz_pit37_strona4.png"));
+    preview.SetPageNo(1);
+    preview.SetZoomMode(zmWholePage);
+    ok &= save(preview, folder, QStringLiteral("formularz_pit37_cala_strona.png"));
     preview.SetOutlineVisible(false);
     preview.SetThumbnailVisible(true);
     preview.SetGroupMessages(true);
