@@ -572,3 +572,32 @@ TEST_F(PreviewTest, TheHostsDialogKeysCloseTheEditorAndMove)
     EXPECT_FALSE(preview.EditorVisible());
     EXPECT_FALSE(preview.DialogKey(Qt::Key_Return, Qt::NoModifier));
 }
+
+TEST_F(PreviewTest, TheHostFiltersKeysTypedInItsControl)
+{
+    QString offered;
+    preview.OnKeyPressControl = [&](TVXTCustomCell* cell, QChar& key) {
+        EXPECT_EQ(cell->name(), QStringLiteral("kom_pit37_miasto_podatnik"));
+        offered += key;
+        if (key.isDigit())
+            key = QChar();
+    };
+    clickCell(preview, QStringLiteral("kom_pit37_miasto_podatnik"));
+    host.text->clear();
+    wpisz(host.text.get(), QStringLiteral("Łódź 9"));
+    EXPECT_EQ(host.text->text(), QStringLiteral("Łódź "));
+    nacisnij(host.text.get(), Qt::Key_Return);
+    EXPECT_EQ(offered, QStringLiteral("Łódź 9\r"));
+    EXPECT_EQ(form.report.GetCell(QStringLiteral("kom_pit37_miasto_podatnik"))->AsString(), QStringLiteral("Łódź"));
+}
+
+TEST_F(PreviewTest, AnOpenEditorFollowsItsCellWhenTheFormIsResized)
+{
+    clickCell(preview, QStringLiteral("kom_pit37_doch_przych_praca"));
+    preview.SetZoomMode(zmPageWidth);
+    preview.resize(800, 700);
+    QApplication::processEvents();
+    ASSERT_TRUE(preview.EditorVisible());
+    const QRect cell = page("kom_pit37_doch_przych_praca")->bounds(preview.PageContext(1)).rect();
+    EXPECT_TRUE(cell.contains(host.amount->geometry().center()));
+}
