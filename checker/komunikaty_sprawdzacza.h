@@ -1,37 +1,21 @@
 #pragma once
 
-// The kinds of the checker's messages and a message as a message list holds
-// it. These are the message list's own types; they stand here until the
-// form engine's message list is part of the program, and go then.
+// The checker's messages as a message list shows them, and the on-screen
+// forms the checker writes into: the wizard window's TVXTPreview, and a
+// form without a window that only collects the messages (the headless tool).
+
+#include "forms/vxt_message_list.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
+#include <vector>
 
 namespace davevo {
-namespace message_list_types {
 
-enum TVevavuListMessageKind { mkNone, mkError, mkWarning, mkInfo, mkHint };
-
-// A set of message kinds (what GetCountMessages counts).
-class TVevavutListMessageKindSet {
-public:
-    constexpr TVevavutListMessageKindSet() = default;
-    constexpr TVevavutListMessageKindSet(std::initializer_list<TVevavuListMessageKind> kinds)
-    {
-        for (TVevavuListMessageKind k : kinds)
-            m_bits |= 1u << k;
-    }
-    constexpr bool contains(TVevavuListMessageKind k) const { return m_bits & (1u << k); }
-
-private:
-    unsigned m_bits = 0;
-};
-
-} // namespace message_list_types
-
-using namespace message_list_types;
+class TVXTCustomCell;
+class TVXTPreview;
+class TVXTReport;
 
 // One message as a list shows it: the kind, the caption (the title and two
 // blanks) and the content lines (a long message: its cut first line, then
@@ -40,6 +24,69 @@ struct TVevavuMessageItemView {
     TVevavuListMessageKind kind = mkNone;
     QString caption;
     QStringList subItems;
+};
+
+// The on-screen form as the checker uses it: its message list and the
+// report it shows.
+class CheckerForm {
+public:
+    virtual ~CheckerForm() = default;
+
+    // The report the form shows; nullptr when none.
+    virtual TVXTReport* VXTReport() const = 0;
+    virtual void ClearMessages() = 0;
+    // One message; an empty cell name and no report when it names no cell.
+    virtual void AddMessage(TVevavuListMessageKind kind, const QString& title, const QString& content,
+                            const QString& cellName, TVXTReport* report) = 0;
+    virtual int GetCountMessages(TVevavutListMessageKindSet kinds) const = 0;
+    // The messages in list order, as the list holds them (for the notice window).
+    virtual std::vector<TVevavuMessageItemView> Messages() const = 0;
+    // Copies the cells' values and states to the shown pages, and repaints.
+    virtual void UpdatePreviewCells(TVXTCustomCell* currentCell) = 0;
+    virtual void Invalidate() = 0;
+};
+
+// The wizard window's on-screen form.
+class PreviewCheckerForm final : public CheckerForm {
+public:
+    explicit PreviewCheckerForm(TVXTPreview& preview) : m_preview(preview) {}
+
+    TVXTReport* VXTReport() const override;
+    void ClearMessages() override;
+    void AddMessage(TVevavuListMessageKind kind, const QString& title, const QString& content, const QString& cellName,
+                    TVXTReport* report) override;
+    int GetCountMessages(TVevavutListMessageKindSet kinds) const override;
+    std::vector<TVevavuMessageItemView> Messages() const override;
+    void UpdatePreviewCells(TVXTCustomCell* currentCell) override;
+    void Invalidate() override;
+
+private:
+    TVXTPreview& m_preview;
+};
+
+// A form without a window: keeps the messages with their titles, texts and
+// cells, as the list would show them.
+class CollectingCheckerForm final : public CheckerForm {
+public:
+    struct Message {
+        TVevavuListMessageKind kind;
+        QString title;
+        QString content;
+        QString cellName;
+        TVXTReport* report;
+    };
+
+    TVXTReport* VXTReport() const override { return shown; }
+    void ClearMessages() override { messages.clear(); }
+    void AddMessage(TVevavuListMessageKind kind, const QString& title, const QString& content, const QString& cellName,
+                    TVXTReport* report) override;
+    int GetCountMessages(TVevavutListMessageKindSet kinds) const override;
+    std::vector<TVevavuMessageItemView> Messages() const override;
+    void UpdatePreviewCells(TVXTCustomCell*) override {}
+    void Invalidate() override {}
+
+    TVXTReport* shown = nullptr;
+    std::vector<Message> messages;
 };
 
 } // namespace davevo

@@ -26,27 +26,6 @@ class TKreatorDane;
 class TVXTCustomCell;
 class TVXTReport;
 
-// The on-screen form as the checker uses it: its message list and the
-// report it shows. The wizard window's form implements it; tests give their
-// own.
-class CheckerForm {
-public:
-    virtual ~CheckerForm() = default;
-
-    // The report the form shows; nullptr when none.
-    virtual TVXTReport* VXTReport() const = 0;
-    virtual void ClearMessages() = 0;
-    // One message; an empty cell name and no report when it names no cell.
-    virtual void AddMessage(TVevavuListMessageKind kind, const QString& title, const QString& content,
-                            const QString& cellName, TVXTReport* report) = 0;
-    virtual int GetCountMessages(TVevavutListMessageKindSet kinds) const = 0;
-    // The messages in list order, as the list holds them (for the notice window).
-    virtual std::vector<TVevavuMessageItemView> Messages() const = 0;
-    // Copies the cells' values and states to the shown pages, and repaints.
-    virtual void UpdatePreviewCells(TVXTCustomCell* currentCell) = 0;
-    virtual void Invalidate() = 0;
-};
-
 // The open set as the checker reads it, and the main window's two result
 // flags it sets.
 struct CheckerContext {

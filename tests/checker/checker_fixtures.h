@@ -37,38 +37,14 @@ inline std::ostream& operator<<(std::ostream& os, const Komunikat& k)
               << k.cell.toStdString() << "}";
 }
 
-// The on-screen form: records the messages in order.
-class RecordingForm final : public CheckerForm {
-public:
-    TVXTReport* VXTReport() const override { return shown; }
-    void ClearMessages() override { messages.clear(); }
-    void AddMessage(TVevavuListMessageKind kind, const QString& title, const QString& content, const QString& cellName,
-                    TVXTReport* report) override
-    {
-        messages.push_back({kind, title, content, cellName, report});
-    }
-    int GetCountMessages(TVevavutListMessageKindSet kinds) const override
-    {
-        int n = 0;
-        for (const Komunikat& k : messages)
-            n += kinds.contains(k.kind) ? 1 : 0;
-        return n;
-    }
-    std::vector<TVevavuMessageItemView> Messages() const override
-    {
-        std::vector<TVevavuMessageItemView> items;
-        for (const Komunikat& k : messages)
-            items.push_back({k.kind, k.title + "  ", {k.content + "  "}});
-        return items;
-    }
-    void UpdatePreviewCells(TVXTCustomCell*) override { ++updates; }
-    void Invalidate() override { ++repaints; }
-
-    TVXTReport* shown = nullptr;
-    std::vector<Komunikat> messages;
-    int updates = 0;
-    int repaints = 0;
-};
+// The messages of a form in the tests' own shape.
+inline std::vector<Komunikat> komunikaty(const CollectingCheckerForm& form)
+{
+    std::vector<Komunikat> k;
+    for (const auto& m : form.messages)
+        k.push_back({m.kind, m.title, m.content, m.cellName, m.report});
+    return k;
+}
 
 // Two offices (one of them specialised) and two countries.
 class SmallDictionaries final : public DictionaryLookup {

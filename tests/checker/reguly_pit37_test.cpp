@@ -34,9 +34,9 @@ Komunikat info(const char* tytul, const QString& tresc, const char* komorka)
 
 std::vector<Komunikat> sprawdz(Zestaw& z, TVXTReport& pit37, double dochod = 0)
 {
-    RecordingForm form;
+    CollectingCheckerForm form;
     SprawdzDeklaracjeZZalacznikami(z.kontekst(), &pit37, &form, nullptr, dochod);
-    return form.messages;
+    return komunikaty(form);
 }
 
 void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.nazwa; }
