@@ -122,7 +122,7 @@ MONTHS = [str(i) for i in range(1, 13)]
 ROMAN12 = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"]
 MANUAL = [
     # (regex on the template, values for every placeholder)
-    (r"^kom_pit28_.*<suffix>", PIT28_COLUMNS + ["art17", "laczna", "organ"]),
+    (r"^kom_pit28_.*<suffix>", PIT28_COLUMNS),
     (r"^kom_pit28_.*<r>", ART17_RATES + ["85_najem", "125_najem"]),
     (r"^kom_pit28B_.*<[rR]>", OWN_RATES),
     (r"^kom_pit28B_.*<suffix>", OWN_RATES),
