@@ -313,9 +313,13 @@ def usage_of(name, windows, writer_form, declared=None):
     said = " ".join(windows)
     if re.search(re.escape(name) + r"[\"`]?\s*(\(`?SetAsString|\((kind )?texts?\))", said):
         return "text"
+    # how the writers read it: "text of the cell X", "date of X", "amount of X"
+    for word, use in (("text", "text"), ("date", "date"), ("amount", "money")):
+        if re.search(r"\b" + word + r"(\(\d+\))? of (the )?(cell |date cell )?[\"`]" + re.escape(name) + r"[\"`]", said):
+            return use
     if re.match(r"kom_(upo|info|dane|nr_|wybrana|nip_pesel)", name):
         return "text"  # printed receipt and sheet values arrive as texts
-    if re.search(r"_tytul$|_nazwa$|_opis$|_rodzaj$|(^|_)(kraj|kod_kraju|nazwa|nazwisko|imie|pesel|regon|ulica|fax|faks|telefon|e?mail)(_|\d|$)", n) \
+    if re.search(r"_tytul$|_nazwa$|_opis$|_rodzaj$|_tresc$|uzasadn|(^|_)(kraj|kod_kraju|nazwa|nazwisko|imie|pesel|regon|ulica|fax|faks|telefon|e?mail)(_|\d|$)", n) \
             and not re.search(r"liczba|kwota|ile|przych|dochod|koszt|podatek", n):
         return "text"
     if re.search(r"_4plus_(podatnik|malzonek)\d*$", n):
