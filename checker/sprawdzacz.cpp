@@ -1,6 +1,7 @@
 #include "checker/sprawdzacz.h"
 
 #include "checker/reguly.h"
+#include "data/deklaracje_lista.h"
 #include "data/kreator_dane.h"
 #include "data/procedury_podatkowe.h"
 #include "forms/vxt_annex_list.h"
@@ -307,6 +308,19 @@ int SprawdzDeklaracjeZZalacznikami(const CheckerContext& kontekst, TVXTReport* r
 }
 
 // --- The set ------------------------------------------------------------------
+
+CheckerContext KontekstZestawu(const TDeklaracjeLista& lista, TKreatorMetoda metoda, bool* czyBledy,
+                               bool* czyInformacyjne)
+{
+    CheckerContext k;
+    k.metoda = metoda;
+    k.dane = &lista.Dane();
+    for (int n = 0; n < lista.Count(); ++n)
+        k.deklaracje.push_back(lista.Items(n));
+    k.czyBledy = czyBledy;
+    k.czyInformacyjne = czyInformacyjne;
+    return k;
+}
 
 double DochodZestawu(const std::vector<TVXTReport*>& deklaracje)
 {

@@ -22,6 +22,7 @@
 
 namespace davevo {
 
+class TDeklaracjeLista;
 class TKreatorDane;
 class TVXTCustomCell;
 class TVXTReport;
@@ -37,6 +38,11 @@ struct CheckerContext {
     bool* czyBledy = nullptr;
     bool* czyInformacyjne = nullptr;
 };
+
+// The context of an open set: its wizard data and main reports from the
+// report list, the method, and the main window's flags (none: not kept).
+CheckerContext KontekstZestawu(const TDeklaracjeLista& lista, TKreatorMetoda metoda, bool* czyBledy = nullptr,
+                               bool* czyInformacyjne = nullptr);
 
 // Checks the whole set (czyZestaw) or the declaration the form shows (its
 // master when an attachment is shown), then adds the summary line and sets

@@ -1,12 +1,14 @@
 // davevo-tool calc --form KIND [--spouse] [--attach KIND[:P|M[:N]]]...
-//   [--input VALUES.tsv]... [--set SET.xml] [--save SET.xml]
+//   [--input VALUES.tsv]... [--set SET.xml] [--save SET.xml] [--check]
 // Builds a declaration set (or opens a saved wizard data file), writes the
 // given values into the forms as edits, calculates through the report
-// engine and prints every cell of every report.
+// engine and prints every cell of every report (with --check, the
+// checker's messages instead).
 
 #include "tools/davevo-tool/command.h"
 
 #include "calc/zestaw_obliczeniowy.h"
+#include "tools/davevo-tool/calc_check.h"
 
 #include <QTextStream>
 
@@ -16,7 +18,9 @@ int calc(const QStringList& arguments)
 {
     using namespace davevo;
     try {
-        const OpisZestawu opis = ParsujOpisZestawu(arguments);
+        QStringList argumenty = arguments;
+        const bool sprawdz = argumenty.removeAll(QStringLiteral("--check")) > 0;
+        const OpisZestawu opis = ParsujOpisZestawu(argumenty);
         ZestawObliczeniowy zestaw(opis.setFile);
         zestaw.Zbuduj(opis);
         for (const QString& plik : opis.inputFiles)
@@ -25,6 +29,8 @@ int calc(const QStringList& arguments)
         if (!opis.saveFile.isEmpty() && !zestaw.ZapiszDoPliku(opis.saveFile))
             throw ZestawError(QStringLiteral("cannot write \"%1\"").arg(opis.saveFile));
         QTextStream out(stdout);
+        if (sprawdz)
+            return tool::WypiszKomunikatySprawdzacza(zestaw, out);
         for (const QString& linia : zestaw.Komorki())
             out << linia << "\n";
         return 0;
@@ -37,7 +43,7 @@ int calc(const QStringList& arguments)
 }
 
 const davevo::tool::ToolCommand calcCommand(
-    "calc", "calc --form KIND [--spouse] [--attach KIND[:P|M[:N]]]... [--input VALUES.tsv] [--set SET.xml] [--save SET.xml]",
+    "calc", "calc --form KIND [--spouse] [--attach KIND[:P|M[:N]]]... [--input VALUES.tsv] [--set SET.xml] [--save SET.xml] [--check]",
     calc);
 
 } // namespace

@@ -1,0 +1,81 @@
+// The checker over a set calculated by the engine, as the program builds
+// it: a valid PIT-37 with a PIT/O passes with no errors, and the income the
+// calculation yields decides the one-child limit.
+
+#include "calc/zestaw_obliczeniowy.h"
+#include "checker/sprawdzacz.h"
+
+#include <gtest/gtest.h>
+
+using namespace davevo;
+
+namespace {
+
+const char* const Wartosci = R"(PIT-37	kom_pit37_NIP_PESEL_podatnik	44051401359
+PIT-37	kom_pit37_urzad	Urząd Skarbowy Warszawa-Bielany
+PIT-37	kom_pit37_nazwisko_podatnik	Kowalski
+PIT-37	kom_pit37_imie_podatnik	Jan
+PIT-37	kom_pit37_data_ur_podatnik	1944-05-14
+PIT-37	kom_pit37_kraj_podatnik	POLSKA
+PIT-37	kom_pit37_wojew_podatnik	MAZOWIECKIE
+PIT-37	kom_pit37_powiat_podatnik	Warszawa
+PIT-37	kom_pit37_gmina_podatnik	Warszawa
+PIT-37	kom_pit37_miasto_podatnik	Warszawa
+PIT-37	kom_pit37_kod_poczt_podatnik	01-234
+PIT-37	kom_pit37_doch_koszt_praca	3000
+PIT-37	kom_pit37_doch_zaliczka_praca	4000
+PIT/O	kom_pitO_NIP_PESEL_podatnik	44051401359
+PIT/O	kom_pitO_nazwisko_podatnik	Kowalski
+PIT/O	kom_pitO_imie_podatnik	Jan
+PIT/O	kom_pitO_data_ur_podatnik	1944-05-14
+PIT/O	kom_pitO_dzieci_ile	1
+PIT/O	kom_pitO_pesel_dziecko1	16321500006
+PIT/O	kom_pitO_liczba_miesiecy_podatnik1	12
+)";
+
+std::vector<CollectingCheckerForm::Message> sprawdzZPrzychodem(const char* przychod, bool& czyBledy)
+{
+    ZestawObliczeniowy zestaw;
+    OpisZestawu opis;
+    opis.form = dPIT37;
+    opis.attachments.push_back({dPITO, tpPodatnik, 0});
+    zestaw.Zbuduj(opis);
+    zestaw.UstawZTekstu(QString::fromUtf8(Wartosci), QStringLiteral("test"));
+    zestaw.Ustaw(QStringLiteral("PIT-37"), QStringLiteral("kom_pit37_doch_przych_praca"), QString::fromLatin1(przychod));
+    zestaw.PrzeliczListe();
+    CollectingCheckerForm form;
+    czyBledy = false;
+    SprawdzZestawDeklaracji(&form, true, KontekstZestawu(zestaw.lista, zestaw.dane.Metoda(), &czyBledy));
+    return form.messages;
+}
+
+TEST(CalculatedSet, ValidPit37SetPassesWithNoErrors)
+{
+    bool czyBledy = true;
+    const auto messages = sprawdzZPrzychodem("59000", czyBledy);
+    for (const auto& m : messages)
+        EXPECT_NE(m.kind, mkError) << m.title.toStdString() << ": " << m.content.toStdString();
+    EXPECT_FALSE(czyBledy);
+    ASSERT_FALSE(messages.empty());
+    // Notices show (the child relief amounts, the employment costs); the summary asks for a look.
+    QStringList tytuly;
+    for (const auto& m : messages)
+        tytuly << m.title;
+    EXPECT_TRUE(tytuly.contains(QStringLiteral("PIT/O poz. 50, 51")));
+    EXPECT_TRUE(tytuly.contains(QStringLiteral("PIT-37 poz. 53")));
+    EXPECT_EQ(messages.back().content,
+              QString::fromUtf8("W ZESTAWIE DEKLARACJI POJAWIŁY SIĘ POZYCJE INFORMACYJNE, KTÓRE ZALECAMY SKONTROLOWAĆ"));
+}
+
+TEST(CalculatedSet, CalculatedIncomeAboveTheOneChildLimitIsAnError)
+{
+    bool czyBledy = false;
+    // 60000 revenue less 3000 costs: 57000 of income for a single parent of one child.
+    const auto messages = sprawdzZPrzychodem("60000", czyBledy);
+    EXPECT_TRUE(czyBledy);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].title, QStringLiteral("PIT/O poz. 50"));
+    EXPECT_EQ(messages[0].cellName, QStringLiteral("kom_pitO_dzieci_niepelnosprawnosc"));
+}
+
+} // namespace
