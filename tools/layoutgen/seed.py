@@ -490,8 +490,43 @@ def estimate(lines):
     return h
 
 
+RADIO_SETS = [  # boxes of which only one may be ticked, beyond the pairs ending _tak / _nie
+    ("cb_pitSSER_fizycznych", "cb_pitSSER_prawnych"),
+    ("cb_pitSSER_maly_przedsiebiorca", "cb_pitSSER_sredni_przedsiebiorca", "cb_pitSSER_duzy_przedsiebiorca"),
+]
+
+
+def with_radio_groups(sections):
+    """Numbers the radio groups of yes/no pairs and of the listed sets."""
+    checks = [ln.split("\t")[1] for body in sections.values() for ln in body
+              if ln.startswith("cell\t") and ln.split("\t")[2] == "TVXTCheckBox" and ln.split("\t")[8] == "0"]
+    group_of, n = {}, 10
+    stems = OrderedDict()
+    for nm in checks:
+        m = re.match(r"^(.*)_(tak|nie)(_\d+)?$", nm)
+        if m:
+            stems.setdefault((m.group(1), m.group(3)), []).append(nm)
+    sets = [v for v in stems.values() if len(v) == 2] + [s for s in RADIO_SETS if all(x in checks for x in s)]
+    for members in sets:
+        n += 1
+        for nm in members:
+            group_of[nm] = n
+    out = OrderedDict()
+    for t, body in sections.items():
+        lines = []
+        for ln in body:
+            f = ln.split("\t")
+            if ln.startswith("cell\t") and f[1] in group_of:
+                f[8] = str(group_of[f[1]])
+                ln = "\t".join(f)
+            lines.append(ln)
+        out[t] = lines
+    return out
+
+
 def write(layout, sections, out_dir):
     symbol, version, pages, orient, _ = FORMS[layout]
+    sections = with_radio_groups(sections)
     lines = [f"# Inventory of the layout {layout}: pages, sections and cells in tab order.",
              "# form SYMBOL VERSION PAGES; page portrait|landscape starts a page; section TITLE;",
              "# cell NAME CLASS NUMBER TYPE FORMAT LIMITS MASK RADIO WIDTH(1/12) FLAGS CAPTION; text NAME WIDTH CAPTION",
