@@ -3,6 +3,8 @@
 #include "calc/calc_baza.h"
 #include "calc/pit37_calc.h"
 #include "calc/pito_calc.h"
+#include "calc/pitd_calc.h"
+#include "calc/pit2k_calc.h"
 
 namespace davevo {
 
@@ -12,6 +14,9 @@ void ZarejestrujKlasyObliczen()
     RejestrujKlaseBazowa(&baza);
     RejestrujKlaseObliczen(dPIT37, &TVXTCalcDataPIT37::Klasa());
     RejestrujKlaseObliczen(dPITO, &TVXTCalcDataPITO::Klasa());
+    RejestrujKlaseObliczen(dPITD, &TVXTCalcDataPITD::Klasa());
+    RejestrujKlaseObliczen(dPIT2K, &TVXTCalcDataPIT2K::Klasa());
+    RejestrujKlaseObliczen(dPITB, &TVXTCalcDataPITB::Klasa());
 }
 
 } // namespace davevo

@@ -61,6 +61,13 @@ double kwotaZTekstu(const QString& tekst)
 
 } // namespace
 
+OpcjeOPP OpcjeBezOkien()
+{
+    OpcjeOPP opcje;
+    opcje.opcje_oppRodzajKRS = QStringLiteral("wiele");
+    return opcje;
+}
+
 OpisZestawu ParsujOpisZestawu(const QStringList& arguments)
 {
     OpisZestawu opis;

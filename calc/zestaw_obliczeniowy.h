@@ -9,6 +9,7 @@
 // spouse's and ":N" for copy N of an attachment ("PIT/O:M:1").
 
 #include "calc/calc_baza.h"
+#include "calc/opcje_obliczen.h"
 #include "data/deklaracje_lista.h"
 #include "data/kreator_dane.h"
 
@@ -46,6 +47,10 @@ struct OpisZestawu {
 // Parses "--form KIND [--spouse] [--attach KIND[:P|M[:N]]]... [--input FILE]
 // [--set FILE] [--save FILE]"; ZestawError on anything else.
 OpisZestawu ParsujOpisZestawu(const QStringList& arguments);
+
+// The options of a set without the main window: the organisation's KRS
+// number is typed like any entry (no configured organisation fixes it).
+OpcjeOPP OpcjeBezOkien();
 
 class ZestawObliczeniowy {
 public:

@@ -65,7 +65,14 @@ QStringList differences(const QStringList& a, const QStringList& b)
     return out;
 }
 
-class ScenarioTest : public CalcTest {};
+class ScenarioTest : public CalcTest {
+protected:
+    void SetUp() override
+    {
+        CalcTest::SetUp();
+        OpcjeDomyslne().wartosci = OpcjeBezOkien();
+    }
+};
 
 TEST_F(ScenarioTest, every_scenario_gives_its_expected_cells_and_is_stable)
 {
@@ -101,11 +108,12 @@ TEST_F(ScenarioTest, every_scenario_gives_its_expected_cells_and_is_stable)
             EXPECT_EQ(byCell.value(key), line.mid(cut + 1)) << key.toStdString();
         }
 
-        EXPECT_EQ(differences(cells, second), QStringList()) << "a second full recalculation changed cells";
+        EXPECT_EQ(differences(cells, second).join(QLatin1Char('\n')).toStdString(), "")
+            << "a second full recalculation changed cells";
 
         SetUp();
         const QStringList reopened = computed(opis, values, saved);
-        EXPECT_EQ(differences(cells, reopened), QStringList()) << "the reopened set differs";
+        EXPECT_EQ(differences(cells, reopened).join(QLatin1Char('\n')).toStdString(), "") << "the reopened set differs";
     }
 }
 

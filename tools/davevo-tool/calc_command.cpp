@@ -21,6 +21,7 @@ int calc(const QStringList& arguments)
         QStringList argumenty = arguments;
         const bool sprawdz = argumenty.removeAll(QStringLiteral("--check")) > 0;
         const OpisZestawu opis = ParsujOpisZestawu(argumenty);
+        OpcjeDomyslne().wartosci = OpcjeBezOkien();
         ZestawObliczeniowy zestaw(opis.setFile);
         zestaw.Zbuduj(opis);
         for (const QString& plik : opis.inputFiles)
