@@ -1,5 +1,8 @@
 #include "data/komunikat_okno.h"
 
+#include "data/komunikat.h"
+#include "forms/vxt_preview.h"
+
 #include "forms/look.h"
 
 #include <QGuiApplication>
@@ -285,6 +288,12 @@ MessageAnswer KomunikatPresenter::present(const MessageRequest& request)
     return answer;
 }
 
-void ZainstalujOknoKomunikatow() { Services::setMessages(std::make_unique<KomunikatPresenter>()); }
+void ZainstalujOknoKomunikatow()
+{
+    Services::setMessages(std::make_unique<KomunikatPresenter>());
+    // The on-screen form's own message goes through the same window, with the
+    // program's title.
+    SetVXTPreviewMessageHook([](const QString& text) { KomunikatOK(text); });
+}
 
 } // namespace davevo
