@@ -5,6 +5,7 @@
 #include "calc/pito_calc.h"
 #include "calc/pitd_calc.h"
 #include "calc/pit2k_calc.h"
+#include "calc/pit38_calc.h"
 
 namespace davevo {
 
@@ -17,6 +18,7 @@ void ZarejestrujKlasyObliczen()
     RejestrujKlaseObliczen(dPITD, &TVXTCalcDataPITD::Klasa());
     RejestrujKlaseObliczen(dPIT2K, &TVXTCalcDataPIT2K::Klasa());
     RejestrujKlaseObliczen(dPITB, &TVXTCalcDataPITB::Klasa());
+    RejestrujKlaseObliczen(dPIT38, &TVXTCalcDataPIT38::Klasa());
 }
 
 } // namespace davevo
