@@ -41,7 +41,7 @@ STEMS = [
     ("kom_pitBR_", ["PITBR"]), ("kom_pitbr_", ["PITBR"]), ("ster_pitBR_", ["PITBR"]),
     ("kom_pitB_", ["PITB"]),
     ("kom_pitDS_", ["PITDS"]), ("ster_pitDS_", ["PITDS"]),
-    ("kom_pitDZ_", ["PITDZ"]),
+    ("kom_pitDZ_", ["PITDZ"]), ("kom_PITDZ_", ["PITDZ"]),
     ("kom_pitD_", ["PITD"]),
     ("kom_pitIP_", ["PITIP"]),
     ("kom_pitMIT_", ["PITMIT"]), ("kom_pitMit_", ["PITMIT"]),

@@ -21,11 +21,11 @@ XS = "{http://www.w3.org/2001/XMLSchema}"
 FORMS = {
     "PIT37": ("PIT-37", 31, 5, "P", None),
     "PIT36": ("PIT-36", 32, 10, "P", "wzor/2025/09/24/13871/schemat.xsd"),
-    "PIT36S": ("PIT-36S", 32, 8, "P", None),
+    "PIT36S": ("PIT-36S", 32, 4, "P", None),
     "PIT36L": ("PIT-36L", 21, 6, "P", "wzor/2025/09/25/13874/schemat.xsd"),
-    "PIT36LS": ("PIT-36LS", 21, 5, "P", None),
+    "PIT36LS": ("PIT-36LS", 21, 3, "P", None),
     "PIT28": ("PIT-28", 27, 10, "P", "wzor/2025/10/10/13916/schemat.xsd"),
-    "PIT28S": ("PIT-28S", 26, 8, "P", None),
+    "PIT28S": ("PIT-28S", 26, 4, "P", None),
     "PIT38": ("PIT-38", 18, 4, "P", "wzor/2025/10/09/13914/schemat.xsd"),
     "PIT39": ("PIT-39", 12, 3, "P", None),
     "PIT2K": ("PIT-2K", 9, 2, "P", "xml/schematy/dziedzinowe/mf/2023/10/23/eD/PIT2K/PIT-2K(9)_Z_v2-0E.xsd"),
@@ -86,7 +86,7 @@ CALC_RE = re.compile(r"(razem|_suma|podstawa|podatek_nalezny|do_zaplaty|nadplata
 # The landscape page of PIT-28 (the revenue table by rate).
 LANDSCAPE_PAGES = {"PIT28": {3}}
 
-HEAD_RE = re.compile(r"_(urzad|rok|cel_\d|cel|korekta_\d)$|_NIP_PESEL_podatnik$|_nip_pesel$|^kom_pit\w+_nip$")
+HEAD_RE = re.compile(r"_(urzad|rok|cel_\d|korekta_\d)$|_NIP_PESEL_podatnik$|_nip_pesel$|^kom_pit\w+_nip$")
 PERSON_RE = re.compile(r"(?=.*(podatnik|malzonek|malz|_pod|_mal|podatnika|zmarlego|platnik|skladajac|osoby)(_|$|\d))"
                        r"(nazwisk|imie|data_ur|_kraj_|kraj_podatnik|wojew|powiat|gmina|ulica|_dom_|_lokal|miasto|"
                        r"miejscow|kod_poczt|NIP_PESEL|nip_pesel|pesel_podatnik|_poczta|nazwa_pelna|regon|"
@@ -524,9 +524,44 @@ def with_radio_groups(sections):
     return out
 
 
+ESTATE = {"PIT36S", "PIT36LS", "PIT28S"}
+
+
+def estate_view(sections):
+    """An estate return carries every cell of its base form (the programs
+    share the names) but prints only its own positions: the identity of the
+    deceased and the cells its writer numbers; the others are kept hidden."""
+    out = OrderedDict()
+    carry = []
+    for i, (t, body) in enumerate(sections.items()):
+        lines = []
+        for ln in body:
+            f = ln.split("\t")
+            if ln.startswith("cell\t"):
+                spouse = re.search(r"(malz|malzonek|_mal)(_|$)", f[1])
+                monthly = re.search(r"_podatnik_(\d+|razem)$", f[1])
+                if spouse or (f[3] == "-" and i > 1 and not monthly):
+                    f[10] = "hidden" if f[10] == "-" else f[10] + ",hidden"
+                    ln = "\t".join(f)
+            elif ln.startswith("text\t") and (i > 1 or "MAŁŻONKA" in ln):
+                continue  # row headings of the base form
+            lines.append(ln)
+        visible = any(ln.startswith("cell\t") and "hidden" not in ln.split("\t")[10] for ln in lines)
+        if visible:
+            out[t] = carry + lines
+            carry = []
+        else:
+            carry += lines
+    if carry:
+        out[next(reversed(out))] += carry
+    return out
+
+
 def write(layout, sections, out_dir):
     symbol, version, pages, orient, _ = FORMS[layout]
     sections = with_radio_groups(sections)
+    if layout in ESTATE:
+        sections = estate_view(sections)
     lines = [f"# Inventory of the layout {layout}: pages, sections and cells in tab order.",
              "# form SYMBOL VERSION PAGES; page portrait|landscape starts a page; section TITLE;",
              "# cell NAME CLASS NUMBER TYPE FORMAT LIMITS MASK RADIO WIDTH(1/12) FLAGS CAPTION; text NAME WIDTH CAPTION",
