@@ -132,6 +132,18 @@ Warunek gdyMalzonek(Warunek warunek);
 Warunek bezBleduZalacznika();
 Warunek pierwszaKopia();
 
+// The spouse's number typed equal to the taxpayer's (checked even with no spouse chosen).
+Warunek takiSamNumer(const QString& numerPodatnika);
+
+// Rows of several parts joined in order.
+template <class... Czesci>
+std::vector<Regula> razem(Czesci&&... czesci)
+{
+    std::vector<Regula> r;
+    (r.insert(r.end(), czesci.begin(), czesci.end()), ...);
+    return r;
+}
+
 // Texts shared by the rule tables.
 inline const char* const P = "Pole nie może być puste";
 inline const char* const W = "Wszystkie pola muszą być wypełnione lub pozostawione puste";

@@ -64,14 +64,6 @@ std::vector<Regula> adres(const char* kraj, std::array<const char*, 5> pozycje, 
     return r;
 }
 
-template <class... Czesci>
-std::vector<Regula> razem(Czesci&&... czesci)
-{
-    std::vector<Regula> r;
-    (r.insert(r.end(), czesci.begin(), czesci.end()), ...);
-    return r;
-}
-
 // The PIT/D group of positions 159 to 161 is complete or wholly empty.
 bool niepelnaGrupaPITD(const Ocena& o)
 {

@@ -46,7 +46,7 @@ bool wszystkieDaneDziecka(const Ocena& o, int n)
         && o.d(wiersz("kom_pitO_data_ur_dziecko", n)) != 0;
 }
 
-bool mastrNieLiniowyNieRyczalt(const Ocena& o)
+bool glownyNieLiniowyNieRyczalt(const Ocena& o)
 {
     const QString& nazwa = o.glowny().ReportName;
     return nazwa != QLatin1String("PIT-28") && nazwa != QLatin1String("PIT-36L");
@@ -188,7 +188,7 @@ std::vector<Regula> informacjeMiesiecyDzieci()
     for (int n = 1; n <= LimitDzieciPITO; ++n)
         r.push_back({pozycjaDziecka("%s poz. 5 w części E.", n), wiersz("kom_pitO_liczba_miesiecy_podatnik", n), mkInfo,
                      [n](Ocena& o) {
-                         return mastrNieLiniowyNieRyczalt(o) && dzieckoOpisane(o, n)
+                         return glownyNieLiniowyNieRyczalt(o) && dzieckoOpisane(o, n)
                              && o.f(wiersz("kom_pitO_liczba_miesiecy_podatnik", n)) == 0
                              && o.f(wiersz("kom_pitO_liczba_miesiecy_malzonek", n)) == 0;
                      },
@@ -206,14 +206,6 @@ std::vector<Regula> informacjePeselIDane()
                      },
                      "W przypadku podania numeru PESEL nie jest konieczne podawanie imienia, nazwiska i daty "
                      "urodzenia dziecka."});
-    return r;
-}
-
-template <class... Czesci>
-std::vector<Regula> razem(Czesci&&... czesci)
-{
-    std::vector<Regula> r;
-    (r.insert(r.end(), czesci.begin(), czesci.end()), ...);
     return r;
 }
 
@@ -245,11 +237,7 @@ const TabelaRegul& RegulyPITO()
             {"%s poz. 8", "kom_pitO_nazwisko_malzonek", mkError, gdyMalzonek(pusta()), P},
             {"%s poz. 9", "kom_pitO_imie_malzonek", mkError, gdyMalzonek(pusta()), P},
             {"%s poz. 10", "kom_pitO_data_ur_malzonek", mkError, gdyMalzonek(bezDaty()), P},
-            {"%s poz. 2", "kom_pitO_NIP_PESEL_malzonek", mkError,
-             [](Ocena& o) {
-                 const QString m = o.s("kom_pitO_NIP_PESEL_malzonek");
-                 return !m.isEmpty() && m == o.s("kom_pitO_NIP_PESEL_podatnik");
-             },
+            {"%s poz. 2", "kom_pitO_NIP_PESEL_malzonek", mkError, takiSamNumer("kom_pitO_NIP_PESEL_podatnik"),
              TakiSamNumerMalzonka},
             {"%s poz. 31", "kom_pitO_IKZE_podatnik", mkError, ponadLimitIKZE("ster_pitO_IKZE_czy_wiekszy_limit_pod"),
              [](const Ocena&) { return tekstIKZE(); }},
@@ -289,7 +277,7 @@ const TabelaRegul& RegulyPITO()
              "stronie."},
             {"%s poz. 48", "kom_pitO_dzieci_ile", mkError,
              [](Ocena& o) {
-                 return mastrNieLiniowyNieRyczalt(o) && opisaneDzieci(o) > 0 && o.i("kom_pitO_dzieci_ile") == 0;
+                 return glownyNieLiniowyNieRyczalt(o) && opisaneDzieci(o) > 0 && o.i("kom_pitO_dzieci_ile") == 0;
              },
              "Zdefiniowane jest przynajmniej jedno dziecko ale nie jest podana liczba dzieci w poz. 48."},
             {"%s", "kom_pitO_dzieci_niepelnosprawnosc", mkError,

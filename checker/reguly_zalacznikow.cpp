@@ -75,15 +75,6 @@ const char* const KwotaZerowa = "Kwota w pozycji jest zerowa. Skontroluj ją lub
 const char* const WypelnijNazwe = "Jeśli wypełniłeś poz. 14 lub 16, wypełnij również poz. 11";
 const char* const NIPZaKrotki = "NIP jest za krótki.";
 
-// The spouse's number typed equal to the taxpayer's (even with no spouse chosen).
-Warunek takiSamNumer(const QString& podatnik)
-{
-    return [podatnik](Ocena& o) {
-        const QString malzonek = o.s(o.komorka());
-        return !malzonek.isEmpty() && malzonek == o.s(podatnik);
-    };
-}
-
 } // namespace
 
 const TabelaRegul& RegulyORDZU()

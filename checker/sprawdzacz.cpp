@@ -166,6 +166,14 @@ Warunek pierwszaKopia()
     return [](Ocena& o) { return o.raport().ReportNumber == 0; };
 }
 
+Warunek takiSamNumer(const QString& numerPodatnika)
+{
+    return [numerPodatnika](Ocena& o) {
+        const QString malzonek = o.s(o.komorka());
+        return !malzonek.isEmpty() && malzonek == o.s(numerPodatnika);
+    };
+}
+
 bool NiepelnaGrupa(const QString& rodzaj, std::initializer_list<double> kwoty)
 {
     bool cosPodane = !rodzaj.isEmpty();
