@@ -3,6 +3,7 @@
 // closing notices, the bulk mode and the notice window.
 
 #include "checker/frm_sprawdzacz_info.h"
+#include "forms/vxt_preview.h"
 #include "forms/modal_result.h"
 #include "forms/vevavu_button.h"
 #include "tests/checker/checker_fixtures.h"
@@ -260,6 +261,38 @@ TEST_F(Sprawdzacz, ResultWithAFormCountsTheFormsErrors)
     ustaw(pit37, "kom_pit37_imie_podatnik", "");
     form.AddMessage(mkWarning, "earlier", "x", {}, nullptr);
     EXPECT_EQ(SprawdzDeklaracjeZZalacznikami(z.kontekst(), &pit37, &form, nullptr, 0), 2);
+}
+
+// The wizard window's on-screen form takes the messages with their jump data.
+TEST_F(Sprawdzacz, MessagesReachTheOnScreenForm)
+{
+    TVXTReport& pit37 = z.dodaj(dPIT37);
+    wypelnijPIT37(pit37);
+    ustaw(pit37, "kom_pit37_imie_podatnik", "");
+    TVXTPreview preview;
+    preview.SetVXTReport(&pit37);
+    PreviewCheckerForm ekran(preview);
+    SprawdzZestawDeklaracji(&ekran, false, z.kontekst());
+
+    ASSERT_EQ(preview.GetCountMessages({mkError}), 2);
+    const TVevavuMessageItem& pierwszy = preview.Messages()->Item(0);
+    EXPECT_EQ(pierwszy.Caption, "PIT-37 poz. 11  ");
+    const auto* cel = pierwszy.DataAs<TVXTMessageObject>();
+    ASSERT_NE(cel, nullptr);
+    EXPECT_EQ(cel->CellName(), "kom_pit37_imie_podatnik");
+    EXPECT_EQ(cel->Report(), &pit37);
+    EXPECT_EQ(ekran.Messages().size(), 2u);
+    EXPECT_EQ(ekran.Messages()[1].kind, mkError);
+    preview.SetShowMessages(true);
+    preview.SetMessageHeight(120);
+    preview.resize(900, 700);
+    preview.grab().save(QDir::temp().filePath("checker_on_screen_form.png"));
+
+    // The next check starts from an empty list.
+    ustaw(pit37, "kom_pit37_imie_podatnik", "Jan");
+    SprawdzZestawDeklaracji(&ekran, false, z.kontekst());
+    ASSERT_EQ(preview.Messages()->Count(), 1);
+    EXPECT_EQ(pit37.GetCell("kom_pit37_imie_podatnik")->CellState, csNormal);
 }
 
 // --- Notice window ------------------------------------------------------------
