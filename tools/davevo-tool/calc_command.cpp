@@ -1,5 +1,6 @@
 // davevo-tool calc --form KIND [--spouse] [--attach KIND[:P|M[:N]]]...
 //   [--input VALUES.tsv]... [--set SET.xml] [--save SET.xml] [--check]
+//   [--pdf OUT.pdf]
 // Builds a declaration set (or opens a saved wizard data file), writes the
 // given values into the forms as edits, calculates through the report
 // engine and prints every cell of every report (with --check, the
@@ -8,6 +9,7 @@
 #include "tools/davevo-tool/command.h"
 
 #include "calc/zestaw_obliczeniowy.h"
+#include "shell/printing/eksport_pdf.h"
 #include "tools/davevo-tool/calc_check.h"
 
 #include <QTextStream>
@@ -20,6 +22,14 @@ int calc(const QStringList& arguments)
     try {
         QStringList argumenty = arguments;
         const bool sprawdz = argumenty.removeAll(QStringLiteral("--check")) > 0;
+        // --pdf OUT.pdf: the set's forms exported as the print dialog does.
+        QString pdf;
+        if (const int i = argumenty.indexOf(QStringLiteral("--pdf")); i >= 0) {
+            if (i + 1 >= argumenty.size())
+                throw ZestawError(QStringLiteral("--pdf needs a value"));
+            pdf = argumenty.takeAt(i + 1);
+            argumenty.removeAt(i);
+        }
         const OpisZestawu opis = ParsujOpisZestawu(argumenty);
         OpcjeDomyslne().wartosci = OpcjeBezOkien();
         ZestawObliczeniowy zestaw(opis.setFile);
@@ -29,6 +39,8 @@ int calc(const QStringList& arguments)
         zestaw.PrzeliczListe();
         if (!opis.saveFile.isEmpty() && !zestaw.ZapiszDoPliku(opis.saveFile))
             throw ZestawError(QStringLiteral("cannot write \"%1\"").arg(opis.saveFile));
+        if (!pdf.isEmpty())
+            EksportujRaportyDoPdf(zestaw.Raporty(), pdf);
         QTextStream out(stdout);
         if (sprawdz)
             return tool::WypiszKomunikatySprawdzacza(zestaw, out);
@@ -44,7 +56,7 @@ int calc(const QStringList& arguments)
 }
 
 const davevo::tool::ToolCommand calcCommand(
-    "calc", "calc --form KIND [--spouse] [--attach KIND[:P|M[:N]]]... [--input VALUES.tsv] [--set SET.xml] [--save SET.xml] [--check]",
+    "calc", "calc --form KIND [--spouse] [--attach KIND[:P|M[:N]]]... [--input VALUES.tsv] [--set SET.xml] [--save SET.xml] [--check] [--pdf OUT.pdf]",
     calc);
 
 } // namespace

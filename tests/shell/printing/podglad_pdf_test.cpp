@@ -1,5 +1,6 @@
 #include "resources/layout_resources.h"
 #include "shell/printing/druk_reguly.h"
+#include "shell/printing/eksport_pdf.h"
 #include "shell/printing/frm_druk_deklaracja.h"
 #include "shell/printing/frm_druk_podglad.h"
 #include "tests/shell/printing/druk_fixture.h"
@@ -187,4 +188,18 @@ TEST(PdfExport, Pit37SetGivesOnePdfWithEveryPageItsSizeOrientationAndText)
     const QString plik2 = folder.filePath(QStringLiteral("poziomy.pdf"));
     poziomy.DrukEksportDoPDFa(plik2, false, false);
     EXPECT_EQ(rozmiaryStron(plik2), QStringList(5, QStringLiteral("842x595")));
+}
+
+TEST(PdfExport, SetsFormsWithoutAWindowInOneFile)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdfinfo) are not installed";
+    SrodowiskoDruku env;
+    QTemporaryDir folder;
+    auto a = raportStron(QStringLiteral("A"), 3);
+    auto b = raportStron(QStringLiteral("B"), 2);
+    const QString plik = folder.filePath(QStringLiteral("zestaw.pdf"));
+    EksportujRaportyDoPdf({a.get(), b.get()}, plik);
+    EXPECT_EQ(rozmiaryStron(plik), QStringList(5, QStringLiteral("595x842")));
+    EXPECT_TRUE(env.fakes.modal.ran.empty());
 }
