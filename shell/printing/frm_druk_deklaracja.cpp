@@ -15,11 +15,11 @@ TfrmDrukDeklaracja::TfrmDrukDeklaracja(QWidget* AOwner)
     // margins typed.
     actDruk->disconnect(this);
     actPodglad->disconnect(this);
-    connect(actDruk, &QAction::triggered, this, [this] { actDrukExecute(); });
-    connect(actPodglad, &QAction::triggered, this, [this] { actPodgladExecute(); });
+    connect(actDruk, &QAction::triggered, this, [this] { WykonajZKomunikatem([this] { actDrukExecute(); }); });
+    connect(actPodglad, &QAction::triggered, this, [this] { WykonajZKomunikatem([this] { actPodgladExecute(); }); });
     sctPDF = new QAction(QStringLiteral("PDF"), alAkcje);
     sctPDF->setObjectName(QStringLiteral("sctPDF"));
-    connect(sctPDF, &QAction::triggered, this, [this] { sctPDFExecute(); });
+    connect(sctPDF, &QAction::triggered, this, [this] { WykonajZKomunikatem([this] { sctPDFExecute(); }); });
     btnPDF = PrzyciskPaska(QStringLiteral("btnPDF"), QStringLiteral("PDF"), 306, sctPDF);
     btnPDF->setGeometry(306, 9, 60, 23);
     btnAnuluj->setGeometry(483 - 98, 9, 90, 23);

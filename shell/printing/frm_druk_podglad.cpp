@@ -194,8 +194,8 @@ TfrmDrukPodglad::TfrmDrukPodglad(QWidget* owner)
     // The latch is already toggled when the click arrives: shown exactly
     // when the button was not down before the click.
     connect(btnOutline, &QToolButton::clicked, this, [this](bool wcisniety) { PokazOutline(wcisniety); });
-    connect(btnPrint, &QToolButton::clicked, this, [this] { btnPrintClick(); });
-    connect(btnPDF, &QToolButton::clicked, this, [this] { btnPDFClick(); });
+    connect(btnPrint, &QToolButton::clicked, this, [this] { WykonajZKomunikatem([this] { btnPrintClick(); }); });
+    connect(btnPDF, &QToolButton::clicked, this, [this] { WykonajZKomunikatem([this] { btnPDFClick(); }); });
     connect(btnPDFSettings, &QToolButton::clicked, this, [this] { WybierzFolderDocelowyPDF(this); });
     connect(btnZamknij, &QToolButton::clicked, this, [this] { done(mrCancel); });
     connect(frxPodglad, &TPodgladStrony::ZmianaStrony, this, [this] { PokazNumerStrony(); });

@@ -223,9 +223,9 @@ TwzDruk::TwzDruk(QWidget* AOwner)
     actDuplex->setObjectName(QStringLiteral("actDuplex"));
     actPodglad = new QAction(QStringLiteral("Podgląd"), alAkcje);
     actPodglad->setObjectName(QStringLiteral("actPodglad"));
-    connect(actDruk, &QAction::triggered, this, [this] { Drukuj(); });
+    connect(actDruk, &QAction::triggered, this, [this] { WykonajZKomunikatem([this] { Drukuj(); }); });
     connect(actDuplex, &QAction::triggered, this, [this] { actDuplexExecute(); });
-    connect(actPodglad, &QAction::triggered, this, [this] { Podglad(); });
+    connect(actPodglad, &QAction::triggered, this, [this] { WykonajZKomunikatem([this] { Podglad(); }); });
     btnDruk = PrzyciskPaska(QStringLiteral("btnDruk"), QStringLiteral("Drukuj"), 8, actDruk);
     btnDuplex = new TVevavuSCCheckButton(pnlPrzyciski);
     btnDuplex->setObjectName(QStringLiteral("btnDuplex"));
@@ -386,6 +386,17 @@ TwzDruk::~TwzDruk()
     UsunPanelyMarginesow();
     FRaporty.clear();
     FPrepRaport.reset();
+}
+
+bool WykonajZKomunikatem(const std::function<void()>& dzialanie)
+{
+    try {
+        dzialanie();
+        return true;
+    } catch (const report::ReportError& blad) {
+        KomunikatOK(QString::fromUtf8(blad.what()), 3);
+        return false;
+    }
 }
 
 TVevavuButton* PrzyciskZNapisem(QWidget* rodzic, const QString& nazwa, const QString& napis, QAction* akcja,

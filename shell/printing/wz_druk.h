@@ -238,6 +238,11 @@ private:
     QVBoxLayout* FWierszeMarginesow = nullptr;
 };
 
+// Runs a print, preview or export the user started; a printer or file that
+// fails is told to the user (an error message) instead of ending the
+// program. False when it failed.
+bool WykonajZKomunikatem(const std::function<void()>& dzialanie);
+
 // A button of a window's strip carrying its caption, bound to an action.
 TVevavuButton* PrzyciskZNapisem(QWidget* rodzic, const QString& nazwa, const QString& napis, QAction* akcja,
                                 int szerokosc = 90, int wysokosc = 23);

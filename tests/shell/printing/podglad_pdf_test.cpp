@@ -5,6 +5,7 @@
 #include "shell/printing/frm_druk_podglad.h"
 #include "tests/shell/printing/druk_fixture.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
@@ -202,4 +203,24 @@ TEST(PdfExport, SetsFormsWithoutAWindowInOneFile)
     EksportujRaportyDoPdf({a.get(), b.get()}, plik);
     EXPECT_EQ(rozmiaryStron(plik), QStringList(5, QStringLiteral("595x842")));
     EXPECT_TRUE(env.fakes.modal.ran.empty());
+}
+
+TEST(PdfExport, APdfThatCannotBeWrittenIsToldToTheUser)
+{
+    SrodowiskoDruku env;
+    QTemporaryDir folder;
+    auto a = raportStron(QStringLiteral("A"), 1);
+    TfrmDrukDeklaracja dlg;
+    dlg.DodajRaport(*a);
+    const QString zajety = folder.filePath(QStringLiteral("katalog.pdf"));
+    QDir().mkpath(zajety); // a folder where the file should go
+    env.fakes.modal.handlers[QStringLiteral("dlgExport")] = [&](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(zajety);
+        return int(QDialog::Accepted);
+    };
+    dlg.sctPDF->trigger();
+    ASSERT_EQ(env.fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(env.fakes.messages.shown[0].kind, 3);
+    EXPECT_TRUE(QFileInfo(zajety).isDir());
+    EXPECT_FALSE(VXTInPreview);
 }
