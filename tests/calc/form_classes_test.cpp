@@ -295,3 +295,75 @@ TEST_F(FormClassesTest, pit38_of_the_spouse_shows_the_spouse_and_sums_the_spouse
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FormClassesTest, pit37_goal_refilled_when_the_krs_is_edited)
+{
+    OpcjeOPP& o = OpcjeDomyslne().wartosci;
+    o.opcje_oppCzyListaKRS = true;
+    o.opcje_oppRodzajKRS = QStringLiteral("wiele");
+    o.opcje_oppListKRSCele = QStringLiteral("0000012345#na szkołę;0000054321#na schronisko");
+    auto zestaw = build(QStringLiteral("--form PIT-37"));
+    TVXTReport* r = zestaw->Raport(QStringLiteral("PIT-37"));
+    zestaw->Ustaw(QStringLiteral("PIT-37"), QStringLiteral("kom_pit37_krs"), QStringLiteral("0000054321"));
+    EXPECT_EQ(S(r, QStringLiteral("kom_pit37_cel")).toUpper(), QStringLiteral("NA SCHRONISKO").toUpper());
+    // A full pass leaves a goal the user changed.
+    SetS(r, QStringLiteral("kom_pit37_cel"), QStringLiteral("inny"));
+    r->CalcData(nullptr);
+    EXPECT_EQ(S(r, QStringLiteral("kom_pit37_cel")).toUpper(), QStringLiteral("INNY"));
+}
+
+TEST_F(FormClassesTest, pitd_spouse_cells_and_interest_by_the_master)
+{
+    struct Case {
+        const char* master;
+        bool spouse;
+        TVXTCellType spouseCells;
+        double interestShown;
+    };
+    const std::vector<Case> cases = {
+        {"PIT-37", true, etEditable, 0},   // no income: the interest shows nothing
+        {"PIT-37", false, etConst, 0},
+        {"PIT-28", true, etConst, 0},
+        {"PIT-36L", false, etEditable, 5000}, // not bounded by this master
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        auto zestaw = build(QStringLiteral("--form %1 --attach PIT/D").arg(QLatin1String(c.master)), c.spouse);
+        TVXTReport* d = zestaw->Raport(QStringLiteral("PIT/D"));
+        zestaw->Ustaw(QStringLiteral("PIT/D"), QStringLiteral("kom_pitD_kwota_odsetek"), QStringLiteral("5000"));
+        zestaw->PrzeliczListe();
+        EXPECT_EQ(d->GetCell(QStringLiteral("kom_pitD_odliczenie_podatku_malzonek_pit28"))->CellType, c.spouseCells) << c.master;
+        EXPECT_EQ(value(d, "kom_pitD_kwota_odsetek"), c.interestShown) << c.master;
+        EXPECT_EQ(real(d, "kom_pitD_kwota_odsetek"), 5000) << c.master;
+    }
+}
+
+TEST_F(FormClassesTest, headless_set_refuses_bad_input_with_a_message)
+{
+    const std::vector<std::pair<QStringList, const char*>> badArguments = {
+        {{}, "--form"},
+        {{QStringLiteral("--form"), QStringLiteral("PIT-99")}, "PIT-99"},
+        {{QStringLiteral("--form"), QStringLiteral("PIT-37"), QStringLiteral("--attach"), QStringLiteral("PIT/O:X")}, "X"},
+        {{QStringLiteral("--form"), QStringLiteral("PIT-37"), QStringLiteral("--bogus")}, "--bogus"},
+    };
+    for (const auto& [arguments, mentioned] : badArguments) {
+        try {
+            ParsujOpisZestawu(arguments);
+            ADD_FAILURE() << "accepted " << arguments.join(QLatin1Char(' ')).toStdString();
+        } catch (const ZestawError& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(mentioned))) << e.message().toStdString();
+        }
+    }
+    auto zestaw = build(QStringLiteral("--form PIT-37"));
+    EXPECT_THROW(zestaw->Ustaw(QStringLiteral("PIT-37"), QStringLiteral("kom_pit37_nie_ma"), QStringLiteral("1")), ZestawError);
+    EXPECT_THROW(zestaw->Ustaw(QStringLiteral("PIT/O"), QStringLiteral("kom_pitO_rok"), QStringLiteral("1")), ZestawError);
+    EXPECT_THROW(zestaw->Ustaw(QStringLiteral("PIT-37"), QStringLiteral("kom_pit37_ub_spol"), QStringLiteral("abc")), ZestawError);
+    EXPECT_THROW(zestaw->Ustaw(QStringLiteral("PIT-37"), QStringLiteral("kom_pit37_cel_1"), QStringLiteral("tak")), ZestawError);
+    EXPECT_THROW(zestaw->UstawZTekstu(QStringLiteral("PIT-37\tkom_pit37_ub_spol"), QStringLiteral("x")), ZestawError);
+    zestaw->Ustaw(QStringLiteral("PIT-37"), QStringLiteral("kom_pit37_ub_spol"), QStringLiteral("12,5"));
+    EXPECT_EQ(real(zestaw->Raport(QStringLiteral("PIT-37")), "kom_pit37_ub_spol"), 12.5);
+}
+
+} // namespace
