@@ -99,6 +99,10 @@ TRANSFER_TEXTS = ["lblDlaKogoStr", "lblDataStr", "lblPieczatkaStr", "lblPaser1St
                   "lblPaser2Str", "lblPaser3Str"]
 TRANSFER_LAYOUTS = ["PRZEL_PODATEK_1", "PRZEL_PODATEK_2", "PRZEL_PODATEK_4"]
 
+# Estate returns and their printed names: they share the base form's cell
+# names; the harvest marks the names their own Parts use.
+ESTATES = {"PIT36S": "PIT-36S", "PIT36LS": "PIT-36LS", "PIT28S": "PIT-28S"}
+
 ALL_LAYOUTS = sorted({l for _, ls in STEMS for l in ls} | {l for ls in EXACT.values() for l in ls}
                      | set(TRANSFER_LAYOUTS) | {"IRB", "EDEKL_UPO_BLAD"})
 
@@ -322,7 +326,7 @@ def usage_of(name, windows, writer_form, declared=None):
     if re.search(r"_tytul$|_nazwa$|_opis$|_rodzaj$|_tresc$|uzasadn|(^|_)(kraj|kod_kraju|nazwa|nazwisko|imie|pesel|regon|ulica|fax|faks|telefon|e?mail)(_|\d|$)", n) \
             and not re.search(r"liczba|kwota|ile|przych|dochod|koszt|podatek", n):
         return "text"
-    if re.search(r"_4plus_(podatnik|malzonek)\d*$", n):
+    if re.search(r"_4plus_(podatnik|malzonek)\d*$|_rodz_inwest_", n):
         return "check"
     amount = re.search(r"przych|dochod|koszt|kwota|kwoty|podatek|podatku|zaliczk|skladk|odlicz|ulga_|ulgi|"
                        r"wartosc|wydatk|darowizn|strata|straty|razem|suma|nadplat|zaplaty|ryczalt|przy_", n)
@@ -361,6 +365,7 @@ def main(paths):
     positions = defaultdict(dict)  # name -> {layout: "P_n"}
     writer_forms = {}
     declared = {}
+    estate_own = set()  # (estate layout, lower-case name) the estate's own Parts and lines name
     part_layouts = []
 
     for path, lines in docs:
@@ -375,6 +380,11 @@ def main(paths):
                                    r"DSF-1|CFR-1)", ln)
                 part_forms = [f.replace("PIT-28/B", "PIT28B").replace("-", "").replace("/", "") for f in forms]
                 continue
+            estates = [e for e, printed in ESTATES.items() if e in part_forms or printed in ln]
+            if estates:
+                for nm in NAME_RE.findall(ln) + prefix_names(ln, stem, " ".join(recent)):
+                    for e in estates:
+                        estate_own.add((e, nm.lower()))
             sm = re.search(r"given without the common stem \"((?:kom|cb)_[A-Za-z0-9]+_)\"", ln)
             if sm:
                 stem = sm.group(1)
@@ -518,9 +528,10 @@ def main(paths):
             best[key] = (b[0], b[1], b[2], r[3] if b[3] == "money" else b[3], b[4] or r[4], b[5])
     rows = sorted(best.values(), key=lambda r: (r[0], r[1]))
     out = sys.stdout
-    out.write("# layout\tname\tusage\tposition\ttype (C calculated, E entered)\n")
+    out.write("# layout\tname\tusage\tposition\ttype (C calculated, E entered)\testate (own: named by the estate's Parts)\n")
     for l, _, nm, use, pos, typ in rows:
-        out.write(f"{l}\t{nm}\t{use}\t{pos}\t{typ}\n")
+        own = "own" if (l, nm.lower()) in estate_own else ""
+        out.write(f"{l}\t{nm}\t{use}\t{pos}\t{typ}\t{own}\n")
     for t in unresolved:
         sys.stderr.write(f"unresolved template: {t}\n")
     counts = defaultdict(int)

@@ -525,9 +525,10 @@ def with_radio_groups(sections):
 
 
 ESTATE = {"PIT36S", "PIT36LS", "PIT28S"}
+estate_own = set()  # (estate layout, name) named by the estate's own Parts
 
 
-def estate_view(sections):
+def estate_view(layout, sections):
     """An estate return carries every cell of its base form (the programs
     share the names) but prints only its own positions: the identity of the
     deceased and the cells its writer numbers; the others are kept hidden."""
@@ -540,7 +541,8 @@ def estate_view(sections):
             if ln.startswith("cell\t"):
                 spouse = re.search(r"(malz|malzonek|_mal)(_|$)", f[1])
                 monthly = re.search(r"_podatnik_(\d+|razem)$", f[1])
-                if spouse or (f[3] == "-" and i > 1 and not monthly):
+                own = (layout, f[1]) in estate_own
+                if not own and (spouse or (f[3] == "-" and i > 1 and not monthly)):
                     f[10] = "hidden" if f[10] == "-" else f[10] + ",hidden"
                     ln = "\t".join(f)
             elif ln.startswith("text\t") and (i > 1 or "MAŁŻONKA" in ln):
@@ -557,11 +559,38 @@ def estate_view(sections):
     return out
 
 
+def with_overrides(layout, sections, overrides):
+    """Hand corrections kept beside the generated start (overrides.tsv):
+    LAYOUT NAME COLUMN VALUE, the column by its inventory name."""
+    cols = {"class": 2, "number": 3, "type": 4, "format": 5, "limits": 6, "mask": 7, "radio": 8, "width": 9,
+            "flags": 10, "caption": 11}
+    mine = [o for o in overrides if o[0] == layout]
+    if not mine:
+        return sections
+    out = OrderedDict()
+    for t, body in sections.items():
+        lines = []
+        for ln in body:
+            f = ln.split("\t")
+            if ln.startswith("cell\t"):
+                for _, name, col, value in mine:
+                    if f[1] == name:
+                        f[cols[col]] = value
+                ln = "\t".join(f)
+            lines.append(ln)
+        out[t] = lines
+    return out
+
+
+OVERRIDES = []
+
+
 def write(layout, sections, out_dir):
     symbol, version, pages, orient, _ = FORMS[layout]
+    sections = with_overrides(layout, sections, OVERRIDES)
     sections = with_radio_groups(sections)
     if layout in ESTATE:
-        sections = estate_view(sections)
+        sections = estate_view(layout, sections)
     lines = [f"# Inventory of the layout {layout}: pages, sections and cells in tab order.",
              "# form SYMBOL VERSION PAGES; page portrait|landscape starts a page; section TITLE;",
              "# cell NAME CLASS NUMBER TYPE FORMAT LIMITS MASK RADIO WIDTH(1/12) FLAGS CAPTION; text NAME WIDTH CAPTION",
@@ -586,14 +615,22 @@ def write(layout, sections, out_dir):
 
 def main():
     harvest, xsd_root, out_dir = sys.argv[1:4]
+    override_file = os.path.join(os.path.dirname(os.path.abspath(harvest)), "overrides.tsv")
+    if os.path.exists(override_file):
+        for ln in open(override_file, encoding="utf-8"):
+            if ln.strip() and not ln.startswith("#"):
+                OVERRIDES.append(tuple(ln.rstrip("\n").split("\t", 3)))
     only = set(sys.argv[4:])
     rows = defaultdict(list)
     calc_names = set()
+    estate_own.clear()
     for ln in open(harvest, encoding="utf-8"):
         if ln.startswith("#"):
             continue
-        layout, name, use, pos, typ = ln.rstrip("\n").split("\t")
+        layout, name, use, pos, typ, own = (ln.rstrip("\n").split("\t") + [""])[:6]
         rows[layout].append({"name": name, "use": use, "position": pos})
+        if own:
+            estate_own.add((layout, name))
         if typ == "C":
             calc_names.add(name)
     os.makedirs(out_dir, exist_ok=True)
