@@ -366,16 +366,19 @@ def main(paths):
     writer_forms = {}
     declared = {}
     estate_own = set()  # (estate layout, lower-case name) the estate's own Parts and lines name
+    calc_windows = {}  # name -> its mentions in the calculation Parts
     part_layouts = []
 
     for path, lines in docs:
         part_forms = []
         stem = None
+        in_calc = False
         recent = []
         for ln in lines:
             recent = (recent + [ln])[-12:]
             if ln.startswith("# Part"):
                 stem = None
+                in_calc = ln.startswith("# Part 4.")
                 forms = re.findall(r"(PIT-\d+[A-Z]*|PIT/[A-Z]+|PIT-28/B|SSE-R|ORD-ZU|IFT-1R?|NIP-7|ZAP-3|"
                                    r"DSF-1|CFR-1)", ln)
                 part_forms = [f.replace("PIT-28/B", "PIT28B").replace("-", "").replace("/", "") for f in forms]
@@ -401,6 +404,8 @@ def main(paths):
                 if nm.endswith("_") or nm.endswith("Click"):
                     continue
                 w = ln[max(0, m.start() - 100): m.end() + 100]
+                if in_calc and "<" not in nm:
+                    calc_windows.setdefault(nm, []).append(w)
                 if "<" in nm:
                     templates.setdefault(nm, []).append(ln)
                 else:
@@ -499,7 +504,8 @@ def main(paths):
             continue
         use = usage_of(nm, wins, writer_forms.get(nm), declared.get(nm))
         q = re.escape(nm)
-        text = " ".join(wins)
+        # calculated: a calculation assigns it; the wizard steps write entered values
+        text = " ".join(calc_windows.get(nm, []))
         calc = bool(re.search(q + r"[\"`]?\s*(:=|\|\s*calculated|\(calculated|, calculated)", text)) and \
             not re.search(q + r"[\"`]?\s*(\(editable|\|\s*editable|, editable|\|\s*hidden editable)", text)
         for l in lays:

@@ -146,7 +146,7 @@ def cell_line(name, use, number, caption, calc_names, hidden=False, width=None):
     elif use == "tenths":
         fmt = ",0.0"
     elif use == "ratio":
-        fmt = "0.000000" if "udzial" in name.lower() else "0.00"
+        fmt = "0.000000" if re.search(r"udzial|procent", name.lower()) else "0.00"
         limits = "min=0;max=100" if "udzial" in name.lower() else "min=0"
     elif use == "date":
         fmt, mask = "ddmmyyyy", "__-__-____"
