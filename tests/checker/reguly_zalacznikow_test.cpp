@@ -421,15 +421,17 @@ const Przypadek PitO[] = {
      {blad("PIT/O poz. 1, 2, 3, 4 w części E.2.",
            "W przypadku braku numeru PESEL należy wypełnić imię, nazwisko oraz datę urodzenia dziecka.",
            "kom_pitO_pesel_dziecko2")}},
-    // The month cells cap an entry at 12, so the rule of more than twelve
-    // months sees the capped value.
-    {"an invalid PESEL; months above 12 capped by the cell", dPITO,
+    // The month cells do not cap an entry (an imported count can exceed
+    // twelve), so the rule of more than twelve months reports it.
+    {"an invalid PESEL and more than 12 months", dPITO,
      [](Zestaw&, TVXTReport&, TVXTReport& a) {
          jednoDziecko(a);
          ustaw(a, "kom_pitO_pesel_dziecko1", "16321500007");
          ustaw(a, "kom_pitO_liczba_miesiecy_malzonek1", 13);
      },
-     {blad("PIT/O poz. 1 w części E.1.", "Nieprawidłowy numer PESEL dziecka", "kom_pitO_pesel_dziecko1")}},
+     {blad("PIT/O poz. 1 w części E.1.", "Nieprawidłowy numer PESEL dziecka", "kom_pitO_pesel_dziecko1"),
+      blad("PIT/O poz. 5 w części E.1.", "Liczba miesięcy dla odliczenia na dziecko nie może być większa niż 12.",
+           "kom_pitO_liczba_miesiecy_malzonek1")}},
     {"the same PESEL twice on one copy", dPITO,
      [](Zestaw&, TVXTReport&, TVXTReport& a) {
          jednoDziecko(a);
