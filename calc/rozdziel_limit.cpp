@@ -6,6 +6,7 @@
 #include "forms/vxt_report.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace davevo {
 
@@ -117,14 +118,18 @@ void RozdzielLimit(TVXTReport* AReport, TVXTCustomCell* ACurrentCell, double AVa
                    const QStringList& AGroup, double AOwnCap, bool AOwnCapFlag)
 {
     const double limit = std::max(0.0, ALimit);
-
+    std::vector<TVXTCustomCell*> czlonkowie;
+    czlonkowie.reserve(AGroup.size());
     double suma = 0;
-    for (const QString& nazwa : AGroup)
-        suma += AReport->GetCell(nazwa)->RealAsFloat();
+    for (const QString& nazwa : AGroup) {
+        czlonkowie.push_back(AReport->GetCell(nazwa));
+        suma += czlonkowie.back()->RealAsFloat();
+    }
     if (suma == 0)
         return;
 
     const QString biezaca = ACurrentCell->name();
+    const auto czyBiezaca = [&](int i) { return AGroup[i] == biezaca; };
     if (AGroup.contains(biezaca)) {
         TVXTCustomCell* cell = AReport->GetCell(biezaca);
         cell->SetAsFloat(AValue);
@@ -137,14 +142,14 @@ void RozdzielLimit(TVXTReport* AReport, TVXTCustomCell* ACurrentCell, double AVa
     if (AOwnCapFlag && ACurrentCell->AsFloat() > AOwnCap)
         ACurrentCell->SetRestrictedAsFloat(AOwnCap);
 
-    for (const QString& nazwa : AGroup) {
-        if (nazwa == biezaca)
+    for (int i = 0; i < AGroup.size(); ++i) {
+        if (czyBiezaca(i))
             continue;
-        TVXTCustomCell* cell = AReport->GetCell(nazwa);
+        TVXTCustomCell* cell = czlonkowie[i];
         double pozostale = ACurrentCell->AsFloat();
-        for (const QString& inna : AGroup) {
-            if (inna != nazwa && inna != biezaca)
-                pozostale += AReport->GetCell(inna)->AsFloat();
+        for (int j = 0; j < AGroup.size(); ++j) {
+            if (j != i && AGroup[j] != AGroup[i] && !czyBiezaca(j))
+                pozostale += czlonkowie[j]->AsFloat();
         }
         cell->SetAsFloat(cell->RealAsFloat());
         cell->SetRestrictedAsFloat(cell->RealAsFloat());
