@@ -34,6 +34,9 @@ TDeklaracjeLista::TDeklaracjeLista(TKreatorDane& ADane) : FDane(ADane)
 
 TDeklaracjeLista::~TDeklaracjeLista()
 {
+    // The set closes: no class may read its document afterwards.
+    if (AktualneDaneKreatora == &FDane)
+        AktualneDaneKreatora = nullptr;
     FDane.mainReports = nullptr;
     FItems.clear();
 }
