@@ -367,3 +367,19 @@ TEST_F(FormClassesTest, headless_set_refuses_bad_input_with_a_message)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FormClassesTest, pit37_sums_only_pitd_of_its_own_person)
+{
+    auto zestaw = build(QStringLiteral("--form PIT-37 --attach PIT/D:M --attach PIT/O:M"), true);
+    zestaw->Ustaw(QStringLiteral("PIT-37"), QStringLiteral("kom_pit37_doch_przych_praca"), QStringLiteral("100000"));
+    zestaw->Ustaw(QStringLiteral("PIT/D:M"), QStringLiteral("kom_pitD_oszczednosci_kwota"), QStringLiteral("1000"));
+    zestaw->Ustaw(QStringLiteral("PIT/O:M"), QStringLiteral("kom_pitO_internet_podatnik"), QStringLiteral("500"));
+    zestaw->PrzeliczListe();
+    TVXTReport* r = zestaw->Raport(QStringLiteral("PIT-37"));
+    EXPECT_EQ(value(r, "kom_pit37_odliczenia_od_podatku_wydatkow_mieszkaniowych_pitd"), 0);
+    EXPECT_EQ(value(r, "kom_pit37_odliczenia_czescb_pito_podatnik"), 500) << "every PIT/O counts";
+}
+
+} // namespace

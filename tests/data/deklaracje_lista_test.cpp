@@ -238,3 +238,20 @@ TEST_F(ReportListTest, set_name_lists_main_reports_and_attachments)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReportListTest, existing_reports_are_appended_as_they_are)
+{
+    auto own = std::make_shared<TVXTReport>();
+    own->ReportName = QStringLiteral("PIT-37");
+    EXPECT_EQ(lista.Add(own), 0);
+    EXPECT_EQ(lista.GetReport(0), own.get());
+    auto annex = std::make_unique<TVXTReport>();
+    TVXTReport* raw = annex.get();
+    EXPECT_EQ(lista.AddAnnex(0, std::move(annex)), 0);
+    EXPECT_EQ(raw->MasterReport(), own.get());
+    EXPECT_EQ(lista.IndexOf(own.get()), 0);
+}
+
+} // namespace
