@@ -80,7 +80,7 @@ EXTRA_SECTIONS = {
 # Payer returns: one column per month.
 MONTHLY = {"PIT4R", "PIT8AR"}
 # Inventories kept by hand from the start.
-HAND_WRITTEN = {"PIT37", "PITO", "IRB", "EDEKL_UPO", "EDEKL_UPO_BLAD", "EDEKL_PODSUMOWANIE"}
+HAND_WRITTEN = {"PIT37", "PITO", "CFR1", "IRB", "EDEKL_UPO", "EDEKL_UPO_BLAD", "EDEKL_PODSUMOWANIE"}
 # Totals and results: calculated unless the documents say otherwise.
 CALC_RE = re.compile(r"(razem|_suma|podstawa|podatek_nalezny|do_zaplaty|nadplata|_udzial$|_po_odliczeniach)")
 # The landscape page of PIT-28 (the revenue table by rate).
