@@ -1,12 +1,13 @@
 // davevo-tool calc --form KIND [--spouse] [--attach KIND[:P|M[:N]]]...
 //   [--input VALUES.tsv]... [--set SET.xml] [--save SET.xml] [--check]
-//   [--pdf OUT.pdf]
+//   [--pdf OUT.pdf] [--xml OUT.xml]
 // Builds a declaration set (or opens a saved wizard data file), writes the
 // given values into the forms as edits, calculates through the report
 // engine and prints every cell of every report (with --check, the
 // checker's messages instead).
 
 #include "tools/davevo-tool/command.h"
+#include "tools/davevo-tool/xml_output.h"
 
 #include "calc/zestaw_obliczeniowy.h"
 #include "shell/printing/eksport_pdf.h"
@@ -30,6 +31,7 @@ int calc(const QStringList& arguments)
             pdf = argumenty.takeAt(i + 1);
             argumenty.removeAt(i);
         }
+        const QString xml = tool::WyjmijOpcjeXml(argumenty);
         const OpisZestawu opis = ParsujOpisZestawu(argumenty);
         OpcjeDomyslne().wartosci = OpcjeBezOkien();
         ZestawObliczeniowy zestaw(opis.setFile);
@@ -41,6 +43,8 @@ int calc(const QStringList& arguments)
             throw ZestawError(QStringLiteral("cannot write \"%1\"").arg(opis.saveFile));
         if (!pdf.isEmpty())
             EksportujRaportyDoPdf(zestaw.Raporty(), pdf);
+        if (!xml.isEmpty())
+            tool::ZapiszXmlZestawu(zestaw, xml);
         QTextStream out(stdout);
         if (sprawdz)
             return tool::WypiszKomunikatySprawdzacza(zestaw, out);
@@ -56,7 +60,7 @@ int calc(const QStringList& arguments)
 }
 
 const davevo::tool::ToolCommand calcCommand(
-    "calc", "calc --form KIND [--spouse] [--attach KIND[:P|M[:N]]]... [--input VALUES.tsv] [--set SET.xml] [--save SET.xml] [--check] [--pdf OUT.pdf]",
+    "calc", "calc --form KIND [--spouse] [--attach KIND[:P|M[:N]]]... [--input VALUES.tsv] [--set SET.xml] [--save SET.xml] [--check] [--pdf OUT.pdf] [--xml OUT.xml]",
     calc);
 
 } // namespace
