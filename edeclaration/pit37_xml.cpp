@@ -160,7 +160,7 @@ void TPit_37_XML::GenerujXML()
     UstawAtrybut(p1, QStringLiteral("rola"), QStringLiteral("Podatnik"));
     const Osoba podatnik{R, QStringLiteral("_podatnik")};
     OsobaFizyczna(p1, podatnik, QString(), QStringLiteral("P_12"));
-    AdresZamieszkania(p1, podatnik, true);
+    AdresZamieszkania(p1, podatnik);
 
     const Osoba malzonek{R, QStringLiteral("_malzonek")};
     if (!S(malzonek.komorka("NIP_PESEL")).isEmpty() && !S(malzonek.komorka("imie")).isEmpty() &&
@@ -169,7 +169,7 @@ void TPit_37_XML::GenerujXML()
         UstawAtrybut(p2, QStringLiteral("rola"), QStringLiteral("Małżonek"));
         OsobaFizyczna(p2, malzonek, QString(), QStringLiteral("P_24"));
         if (!B(R + "sposob_3"))
-            AdresZamieszkania(p2, malzonek, false);
+            AdresZamieszkania(p2, malzonek);
     }
 
     Pozycje(DodajWezel(FRootNode, QStringLiteral("PozycjeSzczegolowe")));

@@ -74,7 +74,7 @@ void TPit_38_XML::GenerujXML()
     OsobaFizyczna(podmiot, podatnik, QStringLiteral("etd:"), QString());
     // The form's schema wants the Polish postal code as two digits, a dash
     // and three digits.
-    AdresZamieszkania(podmiot, podatnik, true);
+    AdresZamieszkania(podmiot, podatnik);
 
     xml::Element p = DodajWezel(FRootNode, QStringLiteral("PozycjeSzczegolowe"));
     const auto kwota = [&](const char* poz, const QString& komorka, int miejsca = 2) {

@@ -39,7 +39,7 @@ void TZeznanieRoczne::OsobaFizyczna(xml::Element podmiot, const Osoba& o, const 
         UstawAtrybut(data, QStringLiteral("poz"), pozDaty);
 }
 
-void TZeznanieRoczne::AdresZamieszkania(xml::Element podmiot, const Osoba& o, bool kodPocztowyXML)
+void TZeznanieRoczne::AdresZamieszkania(xml::Element podmiot, const Osoba& o)
 {
     xml::Element adres = DodajWezel(podmiot, QStringLiteral("AdresZamieszkania"));
     UstawAtrybut(adres, QStringLiteral("rodzajAdresu"), QStringLiteral("RAD"));
@@ -59,8 +59,11 @@ void TZeznanieRoczne::AdresZamieszkania(xml::Element podmiot, const Osoba& o, bo
         opcjonalny(pol, "NrDomu", "dom", 9);
         opcjonalny(pol, "NrLokalu", "lokal", 10);
         DodajWezelTekst(pol, QStringLiteral("Miejscowosc"), PrzytnijTekst(S(o.komorka("miasto")), 56));
+        // The schemas take a Polish postal code only as "00-000": five digits
+        // are written so however they were typed; anything else is cut.
         const QString kod = S(o.komorka("kod_poczt"));
-        DodajWezelTekst(pol, QStringLiteral("KodPocztowy"), kodPocztowyXML ? KodPocztowyXML(kod) : PrzytnijTekst(kod, 8));
+        const QString kodXML = KodPocztowyXML(kod);
+        DodajWezelTekst(pol, QStringLiteral("KodPocztowy"), kodXML == kod ? PrzytnijTekst(kod, 8) : kodXML);
     } else {
         xml::Element zagr = DodajWezel(adres, QStringLiteral("AdresZagr"));
         DodajWezelTekst(zagr, QStringLiteral("KodKraju"), SkrotKraju(kraj));

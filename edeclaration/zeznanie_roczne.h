@@ -29,9 +29,10 @@ protected:
     void OsobaFizyczna(xml::Element podmiot, const Osoba& o, const QString& prefiks, const QString& pozDaty);
 
     // AdresZamieszkania: AdresPol for Poland, else AdresZagr with the
-    // dictionary's country code. `kodPocztowyXML`: the Polish postal code as
-    // two digits, a dash and three digits when it has five digits.
-    void AdresZamieszkania(xml::Element podmiot, const Osoba& o, bool kodPocztowyXML);
+    // dictionary's country code. A Polish postal code of five digits is
+    // written as two digits, a dash and three digits, for the taxpayer and
+    // the spouse alike.
+    void AdresZamieszkania(xml::Element podmiot, const Osoba& o);
 
     // The bank account block, written when the account number is filled:
     // the country's code and the bank identifier code for a bank abroad, the

@@ -441,6 +441,10 @@ void TVXTCell::DrawValue(QPainter& painter, const QRect& rect, double scale, con
         if (next >= text.size())
             break;
         if (!isBoxCharacter(c)) {
+            // A value that holds the mask's own separator (a postal code
+            // "02-515" in "__-___") has it stand in the gap, not in a box.
+            if (text.at(next) == c)
+                ++next;
             x += gap;
             continue;
         }

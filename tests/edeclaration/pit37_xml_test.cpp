@@ -191,8 +191,19 @@ TEST_F(Pit37Test, positions_follow_their_conditions_and_groups_are_whole_or_abse
         {"the spouse's youth relief with 0 writes P_47, the taxpayer's with 0 no P_46",
          [](FakeReport& f) { f.set(R + "ulga_mlodzi", true).set(R + "ulga_mlodzi_malz", true); },
          {"<P_34>1</P_34>", "<P_35>1</P_35><P_47>0.00</P_47>"}, {"<P_46>", "<P_40>"}},
-        {"the spouse's postal code is not reformatted",
-         [](FakeReport& f) { malzonek(f); }, {"<KodPocztowy>00-950</KodPocztowy>", "<KodPocztowy>00950</KodPocztowy>"},
+        {"the spouse's postal code of five digits takes the schema's form as the taxpayer's does",
+         [](FakeReport& f) { malzonek(f); },
+         {"<KodPocztowy>00-950</KodPocztowy></AdresPol></AdresZamieszkania></Podmiot1>",
+          "<KodPocztowy>00-950</KodPocztowy></AdresPol></AdresZamieszkania></Podmiot2>"},
+         {"<KodPocztowy>00950</KodPocztowy>"}},
+        {"a postal code typed with its dash stays, a foreign one is cut to 8",
+         [](FakeReport& f) {
+             malzonek(f);
+             f.set(R + "kod_poczt_malzonek", "02-515");
+             adresZagraniczny(f, R, "_podatnik");
+             f.set(R + "kod_poczt_podatnik", "SW1A 1AA 9");
+         },
+         {"<AdresZagr><KodKraju>DE</KodKraju><KodPocztowy>SW1A 1AA</KodPocztowy>", "<KodPocztowy>02-515</KodPocztowy>"},
          {}},
         {"a bank account without country", [](FakeReport&) {}, {"<P_165_1>61109010140000071219812874</P_165_1>"},
          {"<P_163A>", "<P_165_2>"}},

@@ -114,6 +114,24 @@ TEST(CellDrawing, MaskedValueFillsTheBoxesSkippingGaps)
     EXPECT_EQ(darkPixels(image, QRect(97, 30, 60, 20)), 0) << "nothing after the last box";
 }
 
+TEST(CellDrawing, MaskedValueHoldingTheSeparatorDrawsItInTheGap)
+{
+    // Postal codes are kept as typed, "02-515"; the form's mask "__-___"
+    // prints the dash between the boxes, so both texts draw the same.
+    auto drawn = [](const QString& value) {
+        TVXTCellString cell;
+        place(cell);
+        cell.ValueMask = QStringLiteral("__-___");
+        cell.ValueHAlign = report::HAlign::Left;
+        cell.SetAsString(value);
+        return drawCell(cell, report::DrawTarget::Screen);
+    };
+    const QImage withDash = drawn(QStringLiteral("02-515"));
+    EXPECT_EQ(withDash, drawn(QStringLiteral("02515")));
+    EXPECT_GT(darkPixels(withDash, QRect(96 + 4, 30, 11, 25)), 5) << "the last digit fills the last box";
+    EXPECT_NE(withDash, drawn(QStringLiteral("02-51"))) << "a short value leaves the last box empty";
+}
+
 TEST(CellDrawing, CheckBoxMarkAndValuesOnlyPrint)
 {
     TVXTCheckBox box;
