@@ -215,6 +215,8 @@ bool readInventory(const QString& path, Inventory& out, QString& error)
             out.symbol = field(1);
             out.version = field(2).toInt();
             out.pages = std::max(1, field(3).toInt());
+        } else if (key == "outline") {
+            out.outline = field(1) != "no";
         } else if (key == "page") {
             pendingPage = true;
             pendingLandscape = field(1) == "landscape";
@@ -468,7 +470,7 @@ QByteArray generateLayout(const Inventory& inv, int* pageCount)
         .add("ReportOptions.Description.Text", inv.symbol.isEmpty() ? inv.layout : inv.symbol)
         .add("ReportOptions.LastChange", "45658,5")
         .add("ScriptLanguage", "PascalScript")
-        .add("ScriptText.Text", script(pages, withFooter))
+        .add("ScriptText.Text", script(pages, inv.outline))
         .add("PropData", "");
     out << "<TfrxReport" << root.text() << ">\n";
     out << "  <TfrxDataPage Name=\"Data\" Height=\"1000\" Left=\"0\" Top=\"0\" Width=\"1000\"/>\n";
@@ -502,7 +504,7 @@ QByteArray generateLayout(const Inventory& inv, int* pageCount)
                 .add("Width", real(width));
             if (b + 1 < page.bands.size())
                 ba.add("Child", page.bands[b + 1].name);
-            if (withFooter && (isHeader || !band.outlineTitle.isEmpty()))
+            if (inv.outline && (isHeader || !band.outlineTitle.isEmpty()))
                 ba.add("OnBeforePrint", band.name + "OnBeforePrint");
             out << "    <" << (isHeader ? "TfrxPageHeader" : "TfrxChild") << ba.text() << ">\n";
             if (isHeader && withFooter) {

@@ -40,6 +40,7 @@ struct Inventory {
     int version = 0;
     int pages = 1;    // page count of the official form
     bool landscapeFirst = false;
+    bool outline = true; // the script builds the outline of pages and sections
     std::vector<InventorySection> sections;
 };
 
