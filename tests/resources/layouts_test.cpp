@@ -132,8 +132,9 @@ TEST(Layouts, EveryPageHasItsFooterAndOutline)
             // the transfer forms, the summary and the receipt-error print build no outline
             const bool outline = name == "IRB" || name == "EDEKL_UPO";
             EXPECT_EQ(f.script.contains("Outline.AddItem('Strona 1');"), outline);
-            if (!outline)
+            if (!outline) {
                 EXPECT_TRUE(f.script.isEmpty());
+            }
             continue;
         }
         ASSERT_EQ((int)f.footers.size(), f.pages);
