@@ -1,5 +1,8 @@
 #include "shell/start_programu.h"
 
+#include "calc/rejestr_klas.h"
+#include "shell/opcje_obliczen_glownej.h"
+
 #include "data/baza_danych.h"
 #include "data/komunikat.h"
 #include "data/parametry_podatkowe.h"
@@ -18,6 +21,9 @@ QString TytulAplikacji() { return NazwaProgramu() + QLatin1Char(' ') + QString::
 StartProgramu::StartProgramu(HttpClient& http) : http_(http) {}
 
 StartProgramu::~StartProgramu() {
+    if (opcjeObliczen_ && &Opcje() == opcjeObliczen_.get())
+        InstalujOpcje(nullptr);
+    opcjeObliczen_.reset();
     glowna_.reset();
     if (dmBazaDanych == baza_.get())
         dmBazaDanych = nullptr;
@@ -38,6 +44,11 @@ bool StartProgramu::Uruchom() {
 
     glowna_ = std::make_unique<TfrmGlowna>(http_);
     frmGlowna = glowna_.get();
+
+    // Every form kind's calculation class, reading the main window's options.
+    ZarejestrujKlasyObliczen();
+    opcjeObliczen_ = std::make_unique<OpcjeObliczenGlownej>(*glowna_, *glowna_);
+    InstalujOpcje(opcjeObliczen_.get());
 
     QGuiApplication::setApplicationDisplayName(TytulAplikacji());
 

@@ -14,6 +14,7 @@ namespace davevo {
 class HttpClient;
 class TdmBazaDanych;
 class TfrmGlowna;
+class OpcjeObliczenGlownej;
 
 class StartProgramu {
 public:
@@ -38,6 +39,7 @@ private:
     int kodWyjscia_ = 0;
     std::unique_ptr<TdmBazaDanych> baza_;
     std::unique_ptr<TfrmGlowna> glowna_;
+    std::unique_ptr<OpcjeObliczenGlownej> opcjeObliczen_;
 };
 
 // The application title: the program name, a blank and the tax year.

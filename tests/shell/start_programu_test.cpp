@@ -1,5 +1,7 @@
 #include "shell/start_programu.h"
 
+#include "calc/opcje_obliczen.h"
+
 #include "data/baza_danych.h"
 #include "data/zaszyfrowane_ini.h"
 #include "platform/net/fake_http_client.h"
@@ -143,4 +145,23 @@ TEST(StartProgramu, AnUnusableDatabaseFileIsReportedAndEndsTheProgramWithAnError
     EXPECT_EQ(services.messages.shown[0].kind, 3);
     EXPECT_FALSE(services.messages.shown[0].text.isEmpty());
     EXPECT_EQ(start.glowna(), nullptr);
+}
+
+TEST(StartProgramu, CalculationsReadTheMainWindowsOptionsUntilTheEnd) {
+    test::FakeServices services;
+    test::TempProgramFolder folder;
+    zapiszOpcje(folder, QStringLiteral("[opcje]\r\n"));
+    FakeHttpClient http;
+    {
+        StartProgramu start(http);
+        ASSERT_TRUE(start.Uruchom());
+        start.glowna()->opcje_oppNrKRS = QStringLiteral("0000123456");
+        EXPECT_EQ(Opcje().opcje().opcje_oppNrKRS, QStringLiteral("0000123456"));
+        Opcje().ustawCelFraze(QStringLiteral("fraza"), QStringLiteral("cel"));
+        EXPECT_EQ(start.glowna()->opcje_oppCel, QStringLiteral("cel"));
+        Opcje().global_deklaracjeZainicjowanePierwszyRaz() << QStringLiteral("PIT-37");
+        EXPECT_EQ(start.glowna()->global_deklaracjeZainicjowanePierwszyRaz, QStringList{QStringLiteral("PIT-37")});
+    }
+    // Once the main window is gone the calculations fall back to plain values.
+    EXPECT_EQ(&Opcje(), &OpcjeDomyslne());
 }
