@@ -1,5 +1,6 @@
-// Creating and storing one PIT-37 e-declaration with attachments (PIT/D and
-// PIT-2K) from reports on the built-in layouts: the writers, the nested
+// Creating and storing one PIT-37 e-declaration with attachments (PIT/O with
+// a donation and eight children, PIT/D and PIT-2K) from reports on the
+// built-in layouts: the writers, the nested
 // attachments, the layout texts of the form and its attachments, and the
 // record of E_DEKLARACJA (replaced on every run after the first, as a
 // re-creation of the same declaration is). Silent store, as the bulk path.
@@ -78,6 +79,21 @@ void TworzenieIZapisPIT37(benchmark::State& state)
     pit37->GetCell(r + "praca_dochod_podatnik")->SetAsFloat(82000);
     pit37->GetCell(r + "podatek_nalezny")->SetAsFloat(4800);
     pit37->GetCell(r + "iban")->SetAsString(QStringLiteral("61 1090 1014 0000 0712 1981 2874"));
+    TVXTReport* o = raport(dPITO);
+    const QString ro = QStringLiteral("kom_pitO_");
+    osoba(*o, ro);
+    o->GetCell(ro + "internet_podatnik")->SetAsFloat(760);
+    o->GetCell(ro + "darowizny_art26_podatnik")->SetAsFloat(200);
+    o->GetCell(ro + "nazwa_darowizna1")->SetAsString(QStringLiteral("Fundacja Dobra"));
+    o->GetCell(ro + "kod_kraju_darowizna1")->SetAsString(QStringLiteral("PL"));
+    o->GetCell(ro + "kwota_podatnik_darowizna1")->SetAsFloat(200);
+    o->GetCell(ro + "dzieci_ile")->SetAsInteger(8);
+    for (int i = 1; i <= 8; ++i) {
+        o->GetCell(ro + QStringLiteral("pesel_dziecko%1").arg(i))->SetAsString(QStringLiteral("152110%12345").arg(i - 1));
+        o->GetCell(ro + QStringLiteral("liczba_miesiecy_podatnik%1").arg(i))->SetAsInteger(12);
+        o->GetCell(ro + QStringLiteral("przyslugujace_odliczenie_podatnik%1").arg(i))->SetAsFloat(1112.04);
+    }
+    pit37->AnnexList().Add(o);
     TVXTReport* d = raport(dPITD);
     osoba(*d, QStringLiteral("kom_pitD_"));
     d->GetCell(QStringLiteral("kom_pitD_kwota_odsetek"))->SetAsFloat(1000);
@@ -93,7 +109,9 @@ void TworzenieIZapisPIT37(benchmark::State& state)
         UtworzEDeklaracje(*pit37, &dane, &wyniki);
         benchmark::DoNotOptimize(wyniki);
     }
-    state.counters["xml_bytes"] = double(baza.tblEDek.text(QStringLiteral("TRESC_PODPISANA")).toUtf8().size());
+    const QString tresc = baza.tblEDek.text(QStringLiteral("TRESC_PODPISANA"));
+    state.counters["xml_bytes"] = double(tresc.toUtf8().size());
+    state.counters["children_rows"] = double(tresc.count(QStringLiteral("<zo3x:P_E ")));
     dmBazaDanych = nullptr;
 }
 BENCHMARK(TworzenieIZapisPIT37)->Unit(benchmark::kMillisecond);

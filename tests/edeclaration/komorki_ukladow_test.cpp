@@ -83,12 +83,7 @@ TEST_F(KomorkiUkladowTest, the_writers_read_only_cells_the_built_in_layouts_hold
     pit38.set("kom_pit38_dochod_razem", 0.0).set("kom_pit38_do_zaplaty", 0.0).set("kom_pit38_kraj_podatnik", "Polska");
     utworz(pit38);
 
-    QStringList brak = brakujace(pit37) + brakujace(pit38);
-    // The layout of PIT/O does not hold child rows 7 and 8 of its eight yet.
-    for (int i = 7; i <= 8; ++i)
-        for (const char* k : {"pesel", "imie", "nazwisko", "data_ur"})
-            brak.removeOne(QStringLiteral("PIT/O kom_pito_%1_dziecko%2").arg(QLatin1String(k)).arg(i));
-    EXPECT_EQ(brak, QStringList());
+    EXPECT_EQ(brakujace(pit37) + brakujace(pit38), QStringList());
 }
 
 } // namespace
