@@ -3,7 +3,6 @@
 #include "calc/zestaw_obliczeniowy.h"
 #include "data/baza_danych.h"
 #include "data/deklaracja.h"
-#include "edeclaration/fabryka.h"
 #include "edeclaration/vxt_report_source.h"
 #include "forms/vxt_report.h"
 
@@ -17,13 +16,15 @@ QString EDeklaracjaZestawu(ZestawObliczeniowy& zestaw)
     if (raporty.empty())
         throw ZestawError(QStringLiteral("the set holds no report"));
     TVXTReport* glowny = raporty.front();
-    if (!KlasaEDeklaracji(glowny->Tag))
-        throw ZestawError(QStringLiteral("%1 has no e-declaration").arg(glowny->ReportName));
     QStringList wynik;
     UtworzEDeklaracje(*glowny, &zestaw.dane, &wynik);
-    // "ADD" or "EDIT" leave the stored record the current one; "EXIST" means
-    // a sent declaration was kept and nothing new was stored.
-    if (wynik.isEmpty() || wynik.contains(QStringLiteral("EXIST")))
+    // The store always says what it did; nothing said means no writer ran
+    // (an attachment kind, or a form without an e-declaration). "ADD" or
+    // "EDIT" leave the stored record the current one; "EXIST" means a sent
+    // declaration was kept and nothing new was stored.
+    if (wynik.isEmpty())
+        throw ZestawError(QStringLiteral("%1 has no e-declaration").arg(glowny->ReportName));
+    if (wynik.contains(QStringLiteral("EXIST")))
         throw ZestawError(QStringLiteral("the e-declaration of %1 was not stored").arg(glowny->ReportName));
     return dmBazaDanych->tblEDek.text(QStringLiteral("TRESC_PODPISANA"));
 }

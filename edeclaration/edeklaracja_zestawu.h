@@ -13,7 +13,7 @@ class ZestawObliczeniowy;
 
 // Writes and stores (silently) the e-declaration of the set's main report
 // and returns the stored text. Needs an open database module (dmBazaDanych).
-// ZestawError when the main form has no writer or nothing was stored.
+// ZestawError when the main form has no e-declaration or nothing was stored.
 QString EDeklaracjaZestawu(ZestawObliczeniowy& zestaw);
 
 } // namespace davevo

@@ -1,0 +1,108 @@
+// `davevo-tool calc ... --xml OUT.xml` as a script runs it: the program's own
+// dictionaries, a database of its own, the file written, and the errors.
+
+#include "tests/edeclaration/edek_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace davevo;
+using namespace davevo::test;
+
+namespace {
+
+const QString Narzedzie = QStringLiteral(DAVEVO_BINARY_DIR "/bin/davevo-tool");
+
+struct Wynik {
+    int kod = -1;
+    QString bledy;
+};
+
+Wynik uruchom(const QStringList& argumenty)
+{
+    QProcess p;
+    p.start(Narzedzie, QStringList{"calc"} + argumenty);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString czytaj(const QString& sciezka)
+{
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void zapisz(const QString& sciezka, const QString& tekst)
+{
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tekst.toUtf8());
+}
+
+TEST(CalcXmlTool, writes_the_stored_declaration_with_the_programs_own_dictionaries)
+{
+    if (!QFile::exists(Narzedzie))
+        GTEST_SKIP() << "davevo-tool is not built";
+    QTemporaryDir dir;
+    const QString programu = dir.filePath("program");
+    QDir().mkpath(programu);
+    QString v;
+    for (const QString& r : {QString("PIT-37\tkom_pit37_"), QString("PIT/O\tkom_pitO_"), QString("PIT/D\tkom_pitD_")})
+        v += r + "NIP_PESEL_podatnik\t80051712345\n" + r + "imie_podatnik\tJAN\n" + r + "nazwisko_podatnik\tKOWALSKI\n" +
+             r + "data_ur_podatnik\t1980-05-17\n";
+    v += "PIT-37\tkom_pit37_urzad\tUrząd Skarbowy Warszawa-Mokotów\n"
+         "PIT-37\tkom_pit37_kraj_podatnik\tPOLSKA\nPIT-37\tkom_pit37_wojew_podatnik\tMAZOWIECKIE\n"
+         "PIT-37\tkom_pit37_powiat_podatnik\tWARSZAWA\nPIT-37\tkom_pit37_gmina_podatnik\tWARSZAWA\n"
+         "PIT-37\tkom_pit37_miasto_podatnik\tWARSZAWA\nPIT-37\tkom_pit37_dom_podatnik\t12\n"
+         "PIT-37\tkom_pit37_kod_poczt_podatnik\t02515\nPIT-37\tkom_pit37_doch_przych_praca\t85000\n"
+         "PIT/O\tkom_pitO_internet_podatnik\t760\nPIT/D\tkom_pitD_kwota_odsetek\t1000\n";
+    zapisz(dir.filePath("v.tsv"), v);
+    const QString xml = dir.filePath("out.xml");
+
+    const Wynik w = uruchom({"--form", "PIT-37", "--attach", "PIT/O", "--xml", xml, "--attach", "PIT/D", "--input",
+                             dir.filePath("v.tsv"), "--program-dir", programu});
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    const QString tresc = czytaj(xml);
+    EXPECT_TRUE(tresc.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Deklaracja ")) << tresc.toStdString();
+    EXPECT_EQ(tresc.count('\n'), 1);
+    EXPECT_TRUE(tresc.contains("<KodUrzedu>1433</KodUrzedu>")) << "the office's code from the built-in dictionary";
+    EXPECT_TRUE(tresc.contains("<KodPocztowy>02-515</KodPocztowy>"));
+    EXPECT_FALSE(QFile::exists(QDir(programu).filePath("Dane.db"))) << "the user's database is never touched";
+    if (haveXsd()) {
+        QStringList nazwy;
+        for (const Zalacznik& z : zalaczniki(tresc)) {
+            nazwy << z.nazwa;
+            EXPECT_EQ(waliduj(z.tekst, z.nazwa.startsWith("zo3x") ? SchematPITO : SchematPITD), QStringList())
+                << z.tekst.toStdString();
+        }
+        EXPECT_EQ(nazwy, (QStringList{"zo3x:Zalacznik_PIT_O", "zd:Zalacznik_PIT_D"}));
+    }
+}
+
+TEST(CalcXmlTool, errors_exit_with_2_and_leave_no_file)
+{
+    if (!QFile::exists(Narzedzie))
+        GTEST_SKIP() << "davevo-tool is not built";
+    QTemporaryDir dir;
+    const QString xml = dir.filePath("out.xml");
+    struct Case {
+        const char* nazwa;
+        QStringList argumenty;
+        const char* komunikat;
+    } cases[] = {
+        {"no file after --xml", {"--form", "PIT-37", "--xml"}, "--xml needs a value"},
+        {"a form without an e-declaration", {"--form", "PIT/O", "--xml", xml}, "PIT/O has no e-declaration"},
+        {"a file that cannot be written", {"--form", "PIT-37", "--xml", dir.filePath("no/such/folder/out.xml")},
+         "cannot write"},
+    };
+    for (const Case& c : cases) {
+        const Wynik w = uruchom(c.argumenty);
+        EXPECT_EQ(w.kod, 2) << c.nazwa;
+        EXPECT_TRUE(w.bledy.contains(c.komunikat)) << c.nazwa << ": " << w.bledy.toStdString();
+        EXPECT_FALSE(QFile::exists(xml)) << c.nazwa;
+    }
+}
+
+} // namespace
