@@ -96,6 +96,8 @@ TEST(Layouts, GeneratedFilesMatchTheInventories)
     p.start(tool, {layoutsDir() + "/inventory", tmp.path()});
     ASSERT_TRUE(p.waitForFinished(120000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    // every layout keeps the page count its inventory gives
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), QString());
 
     const QStringList fresh = QDir(tmp.path()).entryList(QDir::Files, QDir::Name);
     const QStringList committed = QDir(layoutsDir()).entryList({"VXT_*.xml", "layouts.qrc"}, QDir::Files, QDir::Name);
