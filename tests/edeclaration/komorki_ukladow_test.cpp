@@ -87,3 +87,30 @@ TEST_F(KomorkiUkladowTest, the_writers_read_only_cells_the_built_in_layouts_hold
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KomorkiUkladowTest, the_justification_of_a_correction_is_an_editable_text_of_several_lines)
+{
+    FakeReport pit37(dPIT37);
+    osoba(pit37, "kom_pit37_", "_podatnik", "80051712345", "JAN", "KOWALSKI", QDate(1980, 5, 17));
+    pit37.set("kom_pit37_cel_2", true);
+    pit37.annex(dORDZU).set("kom_ordzu_tresc", "Pominięto przychód.\r\nKorekta poz. 52.\r\nJan");
+    std::unique_ptr<TVXTReport> r = naUkladzie(pit37);
+
+    TVXTCustomCell* c = r->AnnexList().GetAnnex(0)->GetCell("kom_ordzu_tresc");
+    EXPECT_EQ(c->ControlType(), ctString);
+    EXPECT_EQ(c->CellType, etEditable);
+    EXPECT_GE(c->height, 4 * 12.0) << "room for several lines of the value";
+
+    UtworzEDeklaracje(*r, &dane);
+    const QString tresc = edek().text("TRESC_PODPISANA");
+    EXPECT_TRUE(tresc.contains("<zzu:P_13>Pominięto przychód.&#13;&#10;Korekta poz. 52.&#13;&#10;Jan</zzu:P_13>"))
+        << tresc.toStdString();
+    if (haveXsd()) {
+        for (const Zalacznik& z : zalaczniki(tresc))
+            EXPECT_EQ(waliduj(z.tekst, SchematORDZU), QStringList()) << z.tekst.toStdString();
+    }
+}
+
+} // namespace

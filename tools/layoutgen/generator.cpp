@@ -95,6 +95,9 @@ double rowHeightOf(const InventoryCell& c)
         return kTextHeight;
     if (c.flags.contains("short"))
         return kCheckHeight;
+    // a text of several lines (a justification): room for about five
+    if (c.flags.contains("tall"))
+        return kCellHeight + 56.0;
     // about nine characters of a 7-point bold caption per twelfth of the page
     const int perLine = std::max(8, std::clamp(c.width, 1, 12) * 9 - (c.className == "TVXTCheckBox" ? 5 : 2));
     const int lines = (static_cast<int>(c.caption.size()) + (c.number.isEmpty() ? 0 : 4) + perLine - 1) / perLine;
