@@ -577,19 +577,23 @@ void TwzDruk::DodajRaportEdeklaracjia(const report::Report& ARaport)
 {
     auto kopia = std::make_unique<TVXTReport>();
     kopia->SetScript(QString::fromUtf8(ARaport.toXml()));
+    // The report pack keeps the description and the version parts among the
+    // report's options, which the engine carries as layout attributes.
+    static const char* const kCzesci[4] = {"ReportOptions.VersionMajor", "ReportOptions.VersionMinor",
+                                           "ReportOptions.VersionRelease", "ReportOptions.VersionBuild"};
     QString opis;
     for (const auto& atrybut : ARaport.unknownAttributes()) {
         if (atrybut.first == QLatin1String("ReportOptions.Description.Text"))
             opis = atrybut.second;
+        for (int i = 0; i < 4; ++i) {
+            if (atrybut.first == QLatin1String(kCzesci[i]))
+                kopia->ReportOptions().SetVersionPart(i, atrybut.second);
+        }
     }
     if (!opis.isEmpty())
         kopia->ReportOptions().Description = opis.split(QLatin1Char('\n'));
     kopia->ReportName = OczyscNazweRaportu(opis.trimmed());
     kopia->AutoSaveData = false;
-    const QString wersja = ARaport.version;
-    const QStringList czesci = wersja.split(QLatin1Char('.'));
-    for (int i = 0; i < 4 && i < czesci.size(); ++i)
-        kopia->ReportOptions().SetVersionPart(i, czesci[i]);
     DodajKopie(std::move(kopia));
 }
 

@@ -432,3 +432,23 @@ TEST(TwoSidedWindow, ConfirmSetsTheDialogsStateAndCancelOnlyStoresThePrinterFlag
     EXPECT_FALSE(dlg.DuplexStronaWierzch());
     EXPECT_EQ(env.ustawienie(QStringLiteral("frmDrukDuplex_cbZDrukarki")), QStringLiteral("1"));
 }
+
+TEST(PrintDialog, PlainReportIsCopiedWithACleanedNameAndItsVersion)
+{
+    SrodowiskoDruku env;
+    report::Report upo;
+    QString uklad = davevo::test::ukladStron(QStringLiteral("U"), 1, QStringLiteral("UPO (PIT/37)"));
+    uklad.replace(QStringLiteral("<TfrxReport "),
+                  QStringLiteral("<TfrxReport ReportOptions.VersionMajor=\"2\" ReportOptions.VersionBuild=\"7\" "));
+    upo.loadFromXml(uklad.toUtf8());
+    TwzDruk dlg;
+    dlg.DodajRaportEdeklaracjia(upo);
+    ASSERT_EQ(dlg.LiczbaRaportow(), 1);
+    EXPECT_EQ(dlg.Raport(0).ReportName, QStringLiteral("UPO _PIT-37_"));
+    EXPECT_EQ(dlg.Raport(0).ReportOptions().VersionMajor(), QStringLiteral("2"));
+    EXPECT_EQ(dlg.Raport(0).ReportOptions().VersionBuild(), QStringLiteral("7"));
+    dlg.FormShow();
+    dlg.actDruk->trigger();
+    EXPECT_EQ(env.drukarka->zadania.at(0).teksty, (QStringList{"U-1"}));
+    EXPECT_EQ(dlg.PrepRaport().name(), QStringLiteral("UPO _PIT-37_"));
+}
