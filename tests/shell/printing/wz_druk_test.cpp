@@ -436,6 +436,7 @@ TEST(TwoSidedWindow, ConfirmSetsTheDialogsStateAndCancelOnlyStoresThePrinterFlag
 TEST(PrintDialog, PlainReportIsCopiedWithACleanedNameAndItsVersion)
 {
     SrodowiskoDruku env;
+    RegisterVXTCells();
     report::Report upo;
     QString uklad = davevo::test::ukladStron(QStringLiteral("U"), 1, QStringLiteral("UPO (PIT/37)"));
     uklad.replace(QStringLiteral("<TfrxReport "),
