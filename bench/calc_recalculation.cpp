@@ -2,11 +2,11 @@
 // PIT/D and PIT-2K) and the recalculation that follows one edited amount.
 // Run: build/bin/bench_calc_recalculation
 
+#include "bench/support/bench_main.h"
 #include "calc/zestaw_obliczeniowy.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
 
 namespace {
@@ -55,10 +55,5 @@ BENCHMARK(OneCellEdit)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return davevo::bench::runBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 //
 // Run: cmake --build build && build/bin/bench_dictionaries
 
+#include "bench/support/bench_main.h"
 #include "data/schemat_bazy.h"
 #include "data/slowniki.h"
 #include "platform/db/catalog.h"
@@ -12,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -52,9 +52,5 @@ BENCHMARK(WczytanieKodowPocztowych)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return davevo::bench::runBenchmarks(argc, argv, davevo::bench::Application::Core);
 }

@@ -7,6 +7,7 @@
 //
 // Run: cmake --build build && build/bin/bench_edeclaration
 
+#include "bench/support/bench_main.h"
 #include "data/baza_danych.h"
 #include "data/deklaracja.h"
 #include "data/kreator_dane.h"
@@ -21,7 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDate>
 #include <QTemporaryDir>
 
@@ -120,11 +120,5 @@ BENCHMARK(TworzenieIZapisPIT37)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return davevo::bench::runBenchmarks(argc, argv);
 }

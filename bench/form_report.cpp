@@ -1,9 +1,9 @@
+#include "bench/support/bench_main.h"
 #include "forms/vxt_annex_list.h"
 #include "forms/vxt_report.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include <memory>
 
@@ -80,10 +80,5 @@ BENCHMARK(FullCalcDataWithAttachments)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return davevo::bench::runBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // main window with its pictures, and the version query (here against a server
 // that cannot be reached), up to the message loop.
 
+#include "bench/support/bench_main.h"
 #include "data/zaszyfrowane_ini.h"
 #include "platform/net/fake_http_client.h"
 #include "platform/shell/program_folder.h"
@@ -9,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -37,11 +37,5 @@ BENCHMARK(StartToMessageLoop)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                   : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return davevo::bench::runBenchmarks(argc, argv);
 }

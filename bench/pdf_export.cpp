@@ -4,6 +4,7 @@
 // private working folder.
 // Run: build/bin/bench_pdf_export
 
+#include "bench/support/bench_main.h"
 #include "forms/vxt_report.h"
 #include "resources/layout_resources.h"
 #include "shell/printing/frm_druk_deklaracja.h"
@@ -11,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -62,11 +62,5 @@ BENCHMARK(WritePreparedPit36)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return davevo::bench::runBenchmarks(argc, argv);
 }

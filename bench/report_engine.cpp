@@ -2,13 +2,13 @@
 // preparing its pages, drawing one page and exporting all pages to PDF.
 // Run: build/bin/bench_report_engine
 
+#include "bench/support/bench_main.h"
 #include "forms/vxt_typed_cells.h"
 #include "platform/report/report.h"
 #include "resources/layout_resources.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 using namespace davevo::report;
@@ -208,11 +208,5 @@ BENCHMARK(ExportPit36ToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return davevo::bench::runBenchmarks(argc, argv);
 }

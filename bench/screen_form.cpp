@@ -4,6 +4,7 @@
 // refreshed and the visible page is drawn again.
 //   build/bin/bench_screen_form
 
+#include "bench/support/bench_main.h"
 #include "forms/vevavu_combo.h"
 #include "forms/vxt_annex_list.h"
 #include "forms/vxt_preview.h"
@@ -133,10 +134,5 @@ BENCHMARK(RepaintVisiblePage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return davevo::bench::runBenchmarks(argc, argv);
 }

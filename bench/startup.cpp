@@ -1,8 +1,8 @@
+#include "bench/support/bench_main.h"
 #include "platform/shell/program_folder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 
 static void ProgramFolderLookup(benchmark::State& state)
 {
@@ -13,9 +13,5 @@ BENCHMARK(ProgramFolderLookup);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return davevo::bench::runBenchmarks(argc, argv, davevo::bench::Application::Core);
 }
