@@ -3,6 +3,7 @@
 
 #include "forms/vxt_preview.h"
 #include "resources/layout_resources.h"
+#include "tools/support/picture_files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,14 +25,7 @@ void setAmount(TVXTReport& report, const char* name, double value)
 
 bool save(QWidget& widget, const QString& folder, const QString& name)
 {
-    QApplication::processEvents();
-    const QString path = QDir(folder).filePath(name);
-    if (!widget.grab().save(path)) {
-        QTextStream(stderr) << "cannot write " << path << Qt::endl;
-        return false;
-    }
-    QTextStream(stdout) << path << Qt::endl;
-    return true;
+    return tools::savePicture(tools::grabWidget(widget), folder, name);
 }
 
 } // namespace

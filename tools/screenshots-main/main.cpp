@@ -9,6 +9,7 @@
 #include "shell/frm_glowna.h"
 #include "shell/frm_splash.h"
 #include "shell/start_programu.h"
+#include "tools/support/picture_files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,20 +26,7 @@ QString folder;
 
 bool zapisz(const QImage& image, const QString& name)
 {
-    const QString path = QDir(folder).filePath(name);
-    if (!image.save(path)) {
-        QTextStream(stderr) << "cannot write " << path << Qt::endl;
-        return false;
-    }
-    QTextStream(stdout) << path << Qt::endl;
-    return true;
-}
-
-QImage zrzut(QWidget& w)
-{
-    w.show();
-    QApplication::processEvents();
-    return w.grab().toImage();
+    return tools::savePicture(image, folder, name);
 }
 
 // A sample picture standing in for a distribution's logo or banner.
@@ -102,16 +90,16 @@ bool glowneOkno(const QString& nazwa, const QList<QPair<QString, QString>>& opcj
         okno.acPomoc->hide();
         TfrmSplashShow splash(okno);
         splash.bUruchom->show();
-        ok = zapisz(zrzut(splash), QStringLiteral("splash.png")) && ok;
+        ok = zapisz(tools::grabWidget(splash), QStringLiteral("splash.png")) && ok;
         TfrmInneProgramyShowNowe inne(okno);
-        ok = zapisz(zrzut(inne), QStringLiteral("inne_programy.png")) && ok;
+        ok = zapisz(tools::grabWidget(inne), QStringLiteral("inne_programy.png")) && ok;
         TfrmWiadomosciShow wiadomosc(&okno);
         wiadomosc.Numer = 7;
         wiadomosc.WebBrowser->setHtml(QStringLiteral(
             "<h2 style='color:#132852'>Nowe przepisy na 2025 rok</h2>"
             "<p>W zeznaniu za 2025 rok możesz przekazać 1,5% podatku wybranej organizacji pożytku publicznego.</p>"
             "<p><a href='https://www.example.pl/'>Dowiedz się więcej</a></p>"));
-        ok = zapisz(zrzut(wiadomosc), QStringLiteral("wiadomosci.png")) && ok;
+        ok = zapisz(tools::grabWidget(wiadomosc), QStringLiteral("wiadomosci.png")) && ok;
         okno.resize(1600, 900);
         QApplication::processEvents();
         ok = zapisz(okno.grab().toImage(), QStringLiteral("glowna_1600.png")) && ok;

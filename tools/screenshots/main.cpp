@@ -7,6 +7,7 @@
 #include "forms/vevavu_combo.h"
 #include "forms/vevavu_sc_check_button.h"
 #include "forms/vevavu_sc_panel.h"
+#include "tools/support/picture_files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,20 +27,7 @@ QString folder;
 
 bool zapisz(const QImage& image, const QString& name)
 {
-    const QString path = QDir(folder).filePath(name);
-    if (!image.save(path)) {
-        QTextStream(stderr) << "cannot write " << path << Qt::endl;
-        return false;
-    }
-    QTextStream(stdout) << path << Qt::endl;
-    return true;
-}
-
-QImage zrzut(QWidget& w)
-{
-    w.show();
-    QApplication::processEvents();
-    return w.grab().toImage();
+    return tools::savePicture(image, folder, name);
 }
 
 bool komunikaty()
@@ -76,7 +64,7 @@ bool komunikaty()
         okno.Przygotuj(r);
         if (!p.phrase.isEmpty())
             okno.edHaslo->setText(QStringLiteral("USU"));
-        ok &= zapisz(zrzut(okno), QStringLiteral("komunikat_%1.png").arg(p.kind));
+        ok &= zapisz(tools::grabWidget(okno), QStringLiteral("komunikat_%1.png").arg(p.kind));
     }
 
     MessageRequest cztery;
@@ -90,7 +78,7 @@ bool komunikaty()
     cztery.captions[3] = QStringLiteral("Pomiń wszystkie");
     TfrmKomunikat okno;
     okno.Przygotuj(cztery);
-    ok &= zapisz(zrzut(okno), QStringLiteral("komunikat_cztery_przyciski.png"));
+    ok &= zapisz(tools::grabWidget(okno), QStringLiteral("komunikat_cztery_przyciski.png"));
 
     MessageRequest kolumny;
     kolumny.kind = 1;
@@ -100,7 +88,7 @@ bool komunikaty()
     kolumny.captions[0] = QStringLiteral("OK");
     TfrmKomunikat kol;
     kol.Przygotuj(kolumny);
-    ok &= zapisz(zrzut(kol), QStringLiteral("komunikat_czcionka_stala.png"));
+    ok &= zapisz(tools::grabWidget(kol), QStringLiteral("komunikat_czcionka_stala.png"));
     return ok;
 }
 
@@ -195,7 +183,7 @@ bool okna()
     bool ok = true;
     TVevavuComboString* kraj = nullptr;
     std::unique_ptr<TwzShow> show(oknoZKombi(kraj));
-    ok &= zapisz(zrzut(*show), QStringLiteral("okno_bazowe.png"));
+    ok &= zapisz(tools::grabWidget(*show), QStringLiteral("okno_bazowe.png"));
 
     // The drop-down drawn where the combo puts it, over its window.
     std::unique_ptr<ListaKrajow> lista(TwzForma::CreateForCombo<ListaKrajow>(show.get(), kraj, QString()));
@@ -203,8 +191,8 @@ bool okna()
     const QPoint origin = kraj->mapTo(show.get(), QPoint(0, 0));
     const QPoint place =
         PolozenieRozwijanej(cpBottomRight, origin, kraj->size(), lista->size(), kraj->InnerButton()->width(), true, 10000);
-    QImage image = zrzut(*show);
-    const QImage drop = zrzut(*lista);
+    QImage image = tools::grabWidget(*show);
+    const QImage drop = tools::grabWidget(*lista);
     {
         QPainter p(&image);
         p.drawImage(place, drop);
@@ -225,7 +213,7 @@ bool okna()
     menu->addMenu(QStringLiteral("Sortuj"))->addAction(QStringLiteral("Nazwisko"));
     show->fdmLadnePopupMenu->Loaded();
     menu->setActiveAction(hint);
-    ok &= zapisz(zrzut(*menu), QStringLiteral("menu.png"));
+    ok &= zapisz(tools::grabWidget(*menu), QStringLiteral("menu.png"));
     menu->hide();
     return ok;
 }
