@@ -308,7 +308,9 @@ def usage_of(name, windows, writer_form, declared=None):
     if name.startswith("lab_"):
         return "label"
     if re.search(r"_cel_\d$|_korekta_\d$|_korekty_\d$|_sposob_\d$|_rodzaj_\d$|zgoda$|_plec_|_zgloszenie_|"
-                 r"_ulga_4plus(_malz)?$|_(tak|nie)(_\d+)?$|_czy_", n) or n.startswith(("cb_", "ster_pito")):
+                 r"_ulga_4plus(_malz)?$|_(tak|nie)(_\d+)?$|_czy_|"
+                 # the change marks of the registration forms and the NIP-7 status boxes read as ticked
+                 r"_zmiana$|^kom_nip7_(podatnik|platnik)_podatku$", n) or n.startswith(("cb_", "ster_pito")):
         return "check"
     if declared:
         return declared
