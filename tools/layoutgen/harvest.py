@@ -307,6 +307,13 @@ def usage_of(name, windows, writer_form, declared=None):
         return "rich"
     if name.startswith("lab_"):
         return "label"
+    # PIT-11's "_nie" cells are the amounts of the retirement-age rows, not "no" boxes
+    if re.match(r"kom_pit11_(przy|koszt|dochod|zaliczka)_(\w+_)?nie$", n):
+        return "money"
+    if re.match(r"kom_pit11_przy_art20ust1_opis_\d$", n):
+        return "text"  # the kind of revenue, written as a text of 100 characters
+    if re.match(r"kom_pit11_(kup_\d|zal_pitr\d)$", n):
+        return "check"
     if re.search(r"_cel_\d$|_korekta_\d$|_korekty_\d$|_sposob_\d$|_rodzaj_\d$|zgoda$|_plec_|_zgloszenie_|"
                  r"_ulga_4plus(_malz)?$|_(tak|nie)(_\d+)?$|_czy_|"
                  # the change marks of the registration forms and the NIP-7 status boxes read as ticked
@@ -396,11 +403,14 @@ def main(paths):
             for nm in prefix_names(ln, stem, " ".join(recent)):
                 literal.setdefault(nm, []).append(ln[:300])
             if stem:
-                # bare names with their positions: "P_29 `przy_praca1`"
-                for pm in re.finditer(r"\b(P_\d+[A-Za-z0-9_]*)[\"`]?\s*(?:\||)\s*`([a-z][a-z0-9_]*)`", ln):
-                    nm = stem + pm.group(2)
+                # bare names with their positions: "P_29 `przy_praca1`" (not the last
+                # position of a range or list, "P_95 to P_98 | `skl_spol`, ...")
+                for pm in re.finditer(r"\b(P_\d+[A-Za-z0-9_]*)[\"`]?\s*`([a-z][a-z0-9_]*)`|"
+                                      r"(?<!to )(?<!, )(?<!and )\b(P_\d+[A-Za-z0-9_]*)[\"`]?\s*\|\s*`([a-z][a-z0-9_]*)`", ln):
+                    pos, bare = (pm.group(1), pm.group(2)) if pm.group(1) else (pm.group(3), pm.group(4))
+                    nm = stem + bare
                     for l in layouts_of(nm):
-                        positions[nm].setdefault(l, pm.group(1))
+                        positions[nm].setdefault(l, pos)
             for m in NAME_RE.finditer(ln):
                 nm = m.group(1)
                 if nm.endswith("_") or nm.endswith("Click"):
