@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace davevo {
@@ -41,6 +42,17 @@ bool RozwinMenuPod(QWidget* control, QMenu* menu, int offset)
     const int a = std::max(0, offset);
     menu->popup(control->mapToGlobal(QPoint(-a, a + control->height())));
     return true;
+}
+
+bool ZwolnijPrzycisk(QWidget* control, QMouseEvent* event, bool& pressed, const std::function<void()>& click)
+{
+    const bool clicked =
+        pressed && event->button() == Qt::LeftButton && control->rect().contains(event->position().toPoint());
+    pressed = false;
+    QPointer<QWidget> self(control);
+    if (clicked)
+        click();
+    return !self.isNull();
 }
 
 bool CzyKlawiszDialogowy(const QKeyEvent* event, bool enter)

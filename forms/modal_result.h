@@ -12,6 +12,7 @@
 class QAction;
 class QKeyEvent;
 class QMenu;
+class QMouseEvent;
 class QWidget;
 
 namespace davevo {
@@ -53,6 +54,11 @@ void KliknijZWynikiem(QWidget* control, int modalResult, const std::function<voi
 // A drop-down menu with items pops up at the control's client point
 // (-offset, offset + height); false (nothing shown) for no menu or an empty one.
 bool RozwinMenuPod(QWidget* control, QMenu* menu, int offset);
+
+// A picture control's mouse release: `click` when the left button was pressed
+// (`pressed`, cleared here) and is released over the control. False when the
+// click closed the control's window and the control went with it.
+bool ZwolnijPrzycisk(QWidget* control, QMouseEvent* event, bool& pressed, const std::function<void()>& click);
 
 // True for Enter or Escape pressed without Shift, Ctrl or Alt.
 bool CzyKlawiszDialogowy(const QKeyEvent* event, bool enter);

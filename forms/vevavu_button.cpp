@@ -116,12 +116,7 @@ void TVevavuButton::mousePressEvent(QMouseEvent* event)
 
 void TVevavuButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool clicked = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    FPressed = false;
-    QPointer<TVevavuButton> self(this);
-    if (clicked)
-        Click();
-    if (!self)
+    if (!ZwolnijPrzycisk(this, event, FPressed, [this] { Click(); }))
         return;
     if (RozwinMenuPod(this, FDropdownMenu, FBorderWidth))
         return;

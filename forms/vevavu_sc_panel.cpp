@@ -115,12 +115,7 @@ void TVevavuSCPanel::mousePressEvent(QMouseEvent* event)
 
 void TVevavuSCPanel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool clicked = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    FPressed = false;
-    QPointer<TVevavuSCPanel> self(this);
-    if (clicked)
-        Click();
-    if (!self)
+    if (!ZwolnijPrzycisk(this, event, FPressed, [this] { Click(); }))
         return;
     if (RozwinMenuPod(this, FDropdownMenu, FOuterBorder + FBorderWidth + FInnerBorder))
         return;

@@ -78,6 +78,37 @@ struct FlagScope {
     ~FlagScope() { flag = false; }
 };
 
+// Copies the value of a cell (and its capped value, where its type has one)
+// onto the cell of the same name elsewhere: the layout's cell and a page's
+// copy of it. Check boxes are left to the caller (a radio group, the real value).
+void copyValue(const TVXTCustomCell& from, TVXTCustomCell& to)
+{
+    switch (to.ControlType()) {
+    case ctDate:
+        to.SetAsDate(from.RealAsDate());
+        to.SetRestrictedAsDate(from.RestrictedAsDate());
+        break;
+    case ctFloat:
+    case ctMoney:
+        to.SetAsFloat(from.RealAsFloat());
+        to.SetRestrictedAsFloat(from.RestrictedAsFloat());
+        break;
+    case ctInteger:
+        to.SetAsInteger(from.RealAsInteger());
+        to.SetRestrictedAsInteger(from.RestrictedAsInteger());
+        break;
+    case ctString:
+        to.SetAsString(from.RealAsString());
+        break;
+    case ctPlusMinusCheckBox:
+        to.SetAsInteger(from.RealAsInteger());
+        break;
+    case ctCheckBox:
+    case ctNone:
+        break;
+    }
+}
+
 } // namespace
 
 void SetVXTPreviewMessageHook(TVXTPreviewMessageHook hook)
@@ -513,26 +544,8 @@ void TVXTPreview::UpdateCellValue(TVXTCustomCell* cell)
         layout->Modified = cell->Modified;
         break;
     }
-    case ctDate:
-        layout->SetAsDate(cell->RealAsDate());
-        layout->SetRestrictedAsDate(cell->RestrictedAsDate());
-        break;
-    case ctFloat:
-    case ctMoney:
-        layout->SetAsFloat(cell->RealAsFloat());
-        layout->SetRestrictedAsFloat(cell->RestrictedAsFloat());
-        break;
-    case ctInteger:
-        layout->SetAsInteger(cell->RealAsInteger());
-        layout->SetRestrictedAsInteger(cell->RestrictedAsInteger());
-        break;
-    case ctString:
-        layout->SetAsString(cell->RealAsString());
-        break;
-    case ctPlusMinusCheckBox:
-        layout->SetAsInteger(cell->RealAsInteger());
-        break;
-    case ctNone:
+    default:
+        copyValue(*cell, *layout);
         break;
     }
     layout->CellValueExt = cell->CellValueExt;
@@ -555,32 +568,10 @@ void TVXTPreview::UpdatePreviewCells(TVXTCustomCell* currentCell)
             page->visible = layout->visible;
             if (m_report->OnCheckCellState)
                 m_report->OnCheckCellState(m_report, layout);
-            switch (page->ControlType()) {
-            case ctCheckBox:
+            if (page->ControlType() == ctCheckBox)
                 page->SetAsBoolean(layout->RealAsBoolean());
-                break;
-            case ctDate:
-                page->SetAsDate(layout->RealAsDate());
-                page->SetRestrictedAsDate(layout->RestrictedAsDate());
-                break;
-            case ctFloat:
-            case ctMoney:
-                page->SetAsFloat(layout->RealAsFloat());
-                page->SetRestrictedAsFloat(layout->RestrictedAsFloat());
-                break;
-            case ctInteger:
-                page->SetAsInteger(layout->RealAsInteger());
-                page->SetRestrictedAsInteger(layout->RestrictedAsInteger());
-                break;
-            case ctPlusMinusCheckBox:
-                page->SetAsInteger(layout->RealAsInteger());
-                break;
-            case ctString:
-                page->SetAsString(layout->RealAsString());
-                break;
-            case ctNone:
-                break;
-            }
+            else
+                copyValue(*layout, *page);
             page->CellValueExt = layout->CellValueExt;
             page->CellState = layout->CellState;
         }
@@ -802,34 +793,20 @@ void TVXTPreview::SelectCell(TVXTCustomCell* cell)
 {
     if (!m_pages || !cell)
         return;
-    const QString name = cell->name();
-    TVXTCustomCell* match = nullptr;
-    int matchPage = -1;
-    for (int i = 0; i < m_pages->pageCount(); ++i) {
-        for (TVXTCustomCell* c : pageCells(*m_pages->page(i), TVXTCellTypes::all(), false)) {
-            if (!c->CanEdit || !c->visible)
-                continue;
-            c->IsSelected = c->name() == name;
-            if (c->IsSelected && !match) {
-                match = c;
-                matchPage = i;
-            }
-        }
-    }
-    if (!match)
-        return;
-    if (matchPage + 1 != m_pageNo)
-        SetPageNo(matchPage + 1);
-    bringIntoView(match, matchPage);
-    UpdateCellDescription(match);
-    if (m_report)
-        m_report->DoCellSelect(match);
+    selectEditableCell(cell->name(), true);
 }
 
 void TVXTPreview::SelectCellByName(const QString& name)
 {
     if (!m_pages || name.isEmpty())
         return;
+    selectEditableCell(name, false);
+}
+
+// Marks every visible editable cell of that name as selected (and all others as
+// not), turns to the page of the first one and announces it.
+void TVXTPreview::selectEditableCell(const QString& name, bool scrollIntoView)
+{
     TVXTCustomCell* match = nullptr;
     int matchPage = -1;
     for (int i = 0; i < m_pages->pageCount(); ++i) {
@@ -847,6 +824,8 @@ void TVXTPreview::SelectCellByName(const QString& name)
         return;
     if (matchPage + 1 != m_pageNo)
         SetPageNo(matchPage + 1);
+    if (scrollIntoView)
+        bringIntoView(match, matchPage);
     UpdateCellDescription(match);
     if (m_report)
         m_report->DoCellSelect(match);

@@ -216,6 +216,7 @@ private:
     void realign();
     void workspacesChanged(bool repaintOnly);
     void buildPageCellIndex();
+    void selectEditableCell(const QString& name, bool scrollIntoView);
     void bringIntoView(TVXTCustomCell* cell, int page);
     void EditControlKeyPress(QChar& key, Qt::KeyboardModifiers modifiers);
     void EditControlExit();
