@@ -1,5 +1,6 @@
 #include "data/zaszyfrowane_ini.h"
 #include "platform/text/code_page.h"
+#include "tests/platform/ini/ini_file_bytes.h"
 #include "tests/support/fake_services.h"
 
 #include <QDir>
@@ -13,21 +14,10 @@
 #include <set>
 
 using namespace davevo;
+using davevo::test::readBytes;
+using davevo::test::writeBytes;
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QStringList filesIn(const QString& folder)
 {

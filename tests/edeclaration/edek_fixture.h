@@ -21,8 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace davevo::test {
 
@@ -124,6 +126,15 @@ inline std::unique_ptr<TVXTReport> naUkladzie(const FakeReport& f)
     return r;
 }
 
+// One case of a table over a return's positions: a change to the filled
+// return, texts its XML must hold and texts it must not.
+struct PrzypadekPozycji {
+    const char* nazwa;
+    std::function<void(FakeReport&)> zmien;
+    QStringList sa;
+    QStringList brak;
+};
+
 class EdekTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -157,6 +168,22 @@ protected:
         std::unique_ptr<TVXTReport> r = naUkladzie(f);
         UtworzEDeklaracje(*r, &dane, cicha);
         return edek().text(QStringLiteral("TRESC_PODPISANA"));
+    }
+
+    // Each case on a fresh return of `rodzaj` filled by `wypelnij`.
+    void sprawdzPozycje(TDeklaracja rodzaj, const std::function<void(FakeReport&)>& wypelnij,
+                        const std::vector<PrzypadekPozycji>& cases)
+    {
+        for (const PrzypadekPozycji& c : cases) {
+            FakeReport f(rodzaj);
+            wypelnij(f);
+            c.zmien(f);
+            const QString tresc = utworz(f);
+            for (const QString& s : c.sa)
+                EXPECT_TRUE(tresc.contains(s)) << c.nazwa << ": " << s.toStdString() << "\n" << tresc.toStdString();
+            for (const QString& s : c.brak)
+                EXPECT_FALSE(tresc.contains(s)) << c.nazwa << ": " << s.toStdString();
+        }
     }
 
     int rekordy()

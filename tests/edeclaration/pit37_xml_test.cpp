@@ -165,12 +165,7 @@ TEST_F(Pit37Test, header_root_attributes_and_parties_are_exact)
 
 TEST_F(Pit37Test, positions_follow_their_conditions_and_groups_are_whole_or_absent)
 {
-    struct Case {
-        const char* nazwa;
-        std::function<void(FakeReport&)> zmien;
-        QStringList sa;
-        QStringList brak;
-    } cases[] = {
+    sprawdzPozycje(dPIT37, [](FakeReport& f) { wypelnij(f); }, {
         {"zero groups are still written, advances in whole zloty", [](FakeReport&) {},
          {"<P_59>0.00</P_59><P_60>0.00</P_60><P_61>0</P_61>", "<P_56>6800</P_56>", "<P_125>0</P_125>"}, {}},
         {"a negative income drops its group whole",
@@ -220,17 +215,7 @@ TEST_F(Pit37Test, positions_follow_their_conditions_and_groups_are_whole_or_abse
          [](FakeReport& f) { malzonek(f); f.set(R + "imie_malzonek", ""); }, {}, {"<Podmiot2"}},
         {"an empty country gives a foreign address without code", [](FakeReport& f) { f.set(R + "kraj_podatnik", ""); },
          {"<AdresZagr><KodKraju/>"}, {"<AdresPol>"}},
-    };
-    for (const Case& c : cases) {
-        FakeReport f(dPIT37);
-        wypelnij(f);
-        c.zmien(f);
-        const QString tresc = utworz(f);
-        for (const QString& s : c.sa)
-            EXPECT_TRUE(tresc.contains(s)) << c.nazwa << ": " << s.toStdString() << "\n" << tresc.toStdString();
-        for (const QString& s : c.brak)
-            EXPECT_FALSE(tresc.contains(s)) << c.nazwa << ": " << s.toStdString();
-    }
+    });
 }
 
 TEST_F(Pit37Test, attachments_nest_in_kind_order_with_their_prefixed_headers)

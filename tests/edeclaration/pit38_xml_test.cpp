@@ -120,12 +120,7 @@ TEST_F(Pit38Test, header_root_and_one_line_form_are_exact)
 
 TEST_F(Pit38Test, positions_follow_their_conditions)
 {
-    struct Case {
-        const char* nazwa;
-        std::function<void(FakeReport&)> zmien;
-        QStringList sa;
-        QStringList brak;
-    } cases[] = {
+    sprawdzPozycje(dPIT38, [](FakeReport& f) { wypelnij(f); }, {
         {"costs of -1 drop the payer pair, the totals stay",
          [](FakeReport& f) { f.set(R + "przy_pit8c", 100.0).set(R + "koszt_pit8c", -1.0); },
          {"<P_26>10000.00</P_26>", "<P_27>4000.00</P_27>", "<P_22>0.00</P_22>"}, {"<P_20>", "<P_21>"}},
@@ -163,17 +158,7 @@ TEST_F(Pit38Test, positions_follow_their_conditions)
          {"<AdresZagr><KodKraju>DE</KodKraju><Miejscowosc>BERLIN</Miejscowosc><Ulica>UNTER DEN LINDEN</Ulica>"
           "<NrDomu>5</NrDomu></AdresZagr>"},
          {"<KodPocztowy>"}},
-    };
-    for (const Case& c : cases) {
-        FakeReport f(dPIT38);
-        wypelnij(f);
-        c.zmien(f);
-        const QString tresc = utworz(f);
-        for (const QString& s : c.sa)
-            EXPECT_TRUE(tresc.contains(s)) << c.nazwa << ": " << s.toStdString() << "\n" << tresc.toStdString();
-        for (const QString& s : c.brak)
-            EXPECT_FALSE(tresc.contains(s)) << c.nazwa << ": " << s.toStdString();
-    }
+    });
 }
 
 TEST_F(Pit38Test, attachments_nest_pitzg_then_ordzu_whatever_their_list_order_and_admit_no_other_kind)

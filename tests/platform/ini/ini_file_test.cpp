@@ -1,4 +1,5 @@
 #include "platform/ini/ini_file.h"
+#include "tests/platform/ini/ini_file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,23 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace davevo;
-
-namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-} // namespace
+using davevo::test::readBytes;
+using davevo::test::writeBytes;
 
 TEST(IniFile, WritesCrLfLinesInWindows1250)
 {
