@@ -158,7 +158,7 @@ MANUAL = [
     (r"^kom_pitBR_koszty_kwa_nieodl.*<[ni]>", ["1", "2", "3", "4", "5", "6"]),
 ]
 
-NAME_RE = re.compile(r"(?<![A-Za-z0-9_<>.])((?:kom|cb|ster|lab_pitO)_[A-Za-z0-9_<>]*[A-Za-z0-9>](?:___)?(?![A-Za-z0-9_<>{])"
+NAME_RE = re.compile(r"(?<![A-Za-z0-9_<>.])((?:kom|cb|ster|lab_pitO)_[A-Za-z0-9_<>ąćęłńóśźż]*[A-Za-z0-9>ąćęłńóśźż](?:___)?(?![A-Za-z0-9_<>{])"
                      r"|przy_art12_ust1_pkt4_lit(?:a|bg)|richTresc"
                      r"|lbl[A-Z][A-Za-z]*Str(?:[1-4]|<n>)?)")
 RANGE_RE = re.compile(r"[`\"]?((?:kom|cb)_[A-Za-z0-9_]+)[`\"]?\s*(?:\.\.\.|…|to|through)\s*"
@@ -317,8 +317,10 @@ def usage_of(name, windows, writer_form, declared=None):
     if re.search(r"_cel_\d$|_korekta_\d$|_korekty_\d$|_sposob_\d$|_rodzaj_\d$|zgoda$|_plec_|_zgloszenie_|"
                  r"_ulga_4plus(_malz)?$|_(tak|nie)(_\d+)?$|_czy_|"
                  # the change marks of the registration forms and the NIP-7 status boxes read as ticked
-                 r"_zmiana$|^kom_nip7_(podatnik|platnik)_podatku$", n) or n.startswith(("cb_", "ster_pito")):
+                 r"_zmiana$|^kom_nip7_(podatnik|platnik)_podatku$|^kom_pitop_wycowfanie_zgody$|^kom_pitrb_wielkosc_\d$", n) or n.startswith(("cb_", "ster_pito")):
         return "check"
+    if re.fullmatch(r"kom_pitrb_kosztyart52jbust8_rok\d?", n):
+        return "integer"  # the year of an earlier year's costs
     if declared:
         return declared
     if writer_form:
