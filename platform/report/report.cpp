@@ -86,12 +86,7 @@ std::unique_ptr<Report> Report::copy() const
 
 std::vector<ReportPage*> Report::pages() const
 {
-    std::vector<ReportPage*> result;
-    for (const auto& c : children()) {
-        if (auto* p = dynamic_cast<ReportPage*>(c.get()))
-            result.push_back(p);
-    }
-    return result;
+    return childrenOf<ReportPage>();
 }
 
 std::vector<View*> Report::allViews() const

@@ -689,12 +689,7 @@ bool Band::acceptsChild(const ReportComponent& child) const
 
 std::vector<View*> Band::views() const
 {
-    std::vector<View*> result;
-    for (const auto& c : children()) {
-        if (auto* v = dynamic_cast<View*>(c.get()))
-            result.push_back(v);
-    }
-    return result;
+    return childrenOf<View>();
 }
 
 void MasterDataBand::exchangeProperties(PropertyExchange& exchange)
@@ -740,12 +735,7 @@ bool ReportPage::acceptsChild(const ReportComponent& child) const
 
 std::vector<Band*> ReportPage::bands() const
 {
-    std::vector<Band*> result;
-    for (const auto& c : children()) {
-        if (auto* b = dynamic_cast<Band*>(c.get()))
-            result.push_back(b);
-    }
-    return result;
+    return childrenOf<Band>();
 }
 
 Band* ReportPage::findBand(const QString& name) const

@@ -59,6 +59,17 @@ public:
     {
         return static_cast<T*>(addChild(std::move(child)));
     }
+    // The direct children of class T, in document order.
+    template<class T>
+    std::vector<T*> childrenOf() const
+    {
+        std::vector<T*> result;
+        for (const auto& c : m_children) {
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                result.push_back(t);
+        }
+        return result;
+    }
     std::unique_ptr<ReportComponent> takeChild(ReportComponent* child);
     void clearChildren();
     // Whether a child of this class may be placed here; the reader refuses
