@@ -1,5 +1,7 @@
 #include "data/komunikat_okno.h"
 
+#include "forms/look.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -188,8 +190,7 @@ QImage ObrazekKomunikatu(int rodzaj)
 {
     if (rodzaj < 0 || rodzaj > 9)
         return QImage();
-    QImage image(kRozmiar, kRozmiar, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = PrzezroczystyObrazek(kRozmiar, kRozmiar);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -38,8 +38,7 @@ void CaptionButton::SetCaptionIndent(int indent)
 
 bool CaptionButton::DialogKey(QKeyEvent* event)
 {
-    const bool take = (FDefault && CzyKlawiszDialogowy(event, true)) || (FCancel && CzyKlawiszDialogowy(event, false));
-    if (!take || !isVisibleTo(window()) || !isEnabled())
+    if (!PrzyciskBierzeKlawisz(this, FDefault, FCancel, event))
         return false;
     click();
     return true;

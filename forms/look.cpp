@@ -54,13 +54,19 @@ QImage SzaraKopia(const QImage& image)
     return grey;
 }
 
+QImage PrzezroczystyObrazek(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 namespace {
 
 QImage twarzPrzycisku(const QString& caption, int width, int height, const QColor& top, const QColor& bottom,
                       const QColor& text)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = PrzezroczystyObrazek(width, height);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient gradient(0, 0, 0, height);
@@ -114,30 +120,30 @@ ObrazkiPrzycisku RysujPrzyciskZamknij()
     return faces;
 }
 
-QImage RysujStrzalkeCombo()
+namespace {
+
+// A filled triangle without outline on a transparent picture.
+QImage trojkat(int width, int height, const QColor& color, const QPointF (&corners)[3])
 {
-    QImage image(9, 10, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = PrzezroczystyObrazek(width, height);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(kolory::Etykieta);
-    const QPointF triangle[3] = {QPointF(0.5, 3), QPointF(8.5, 3), QPointF(4.5, 8)};
-    p.drawPolygon(triangle, 3);
+    p.setBrush(color);
+    p.drawPolygon(corners, 3);
     return image;
+}
+
+} // namespace
+
+QImage RysujStrzalkeCombo()
+{
+    return trojkat(9, 10, kolory::Etykieta, {QPointF(0.5, 3), QPointF(8.5, 3), QPointF(4.5, 8)});
 }
 
 QImage RysujZnacznikCombo()
 {
-    QImage image(7, 7, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xE0, 0x7B, 0x00));
-    const QPointF triangle[3] = {QPointF(7, 0), QPointF(7, 7), QPointF(0, 7)};
-    p.drawPolygon(triangle, 3);
-    return image;
+    return trojkat(7, 7, QColor(0xE0, 0x7B, 0x00), {QPointF(7, 0), QPointF(7, 7), QPointF(0, 7)});
 }
 
 } // namespace davevo

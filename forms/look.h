@@ -46,6 +46,9 @@ constexpr quint32 clBtnFace = 0xFF00000F;
 constexpr quint32 clWindow = 0xFF000005;
 } // namespace kolorySystemowe
 
+// A transparent picture of that size to draw an icon or a button face on.
+QImage PrzezroczystyObrazek(int width, int height);
+
 // A copy in 24 bits per pixel whose three channels are each (r + g + b) / 3;
 // shows a disabled picture button.
 QImage SzaraKopia(const QImage& image);

@@ -66,6 +66,12 @@ bool CzyKlawiszDialogowy(const QKeyEvent* event, bool enter)
     return event->key() == Qt::Key_Escape;
 }
 
+bool PrzyciskBierzeKlawisz(const QWidget* button, bool isDefault, bool isCancel, const QKeyEvent* event)
+{
+    const bool take = (isDefault && CzyKlawiszDialogowy(event, true)) || (isCancel && CzyKlawiszDialogowy(event, false));
+    return take && button->isVisibleTo(button->window()) && button->isEnabled();
+}
+
 bool RozeslijKlawiszDialogowy(QWidget* window, QKeyEvent* event)
 {
     if (!window)

@@ -63,4 +63,8 @@ bool ZwolnijPrzycisk(QWidget* control, QMouseEvent* event, bool& pressed, const 
 // True for Enter or Escape pressed without Shift, Ctrl or Alt.
 bool CzyKlawiszDialogowy(const QKeyEvent* event, bool enter);
 
+// Whether a visible, enabled button takes the key: Enter when it is its
+// window's default button (`isDefault`), Escape when it is the cancel one.
+bool PrzyciskBierzeKlawisz(const QWidget* button, bool isDefault, bool isCancel, const QKeyEvent* event);
+
 } // namespace davevo

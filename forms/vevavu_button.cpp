@@ -130,8 +130,7 @@ void TVevavuButton::Click()
 
 bool TVevavuButton::DialogKey(QKeyEvent* event)
 {
-    const bool take = (FDefault && CzyKlawiszDialogowy(event, true)) || (FCancel && CzyKlawiszDialogowy(event, false));
-    if (!take || !isVisibleTo(window()) || !isEnabled())
+    if (!PrzyciskBierzeKlawisz(this, FDefault, FCancel, event))
         return false;
     Click();
     return true;

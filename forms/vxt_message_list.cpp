@@ -1,5 +1,7 @@
 #include "forms/vxt_message_list.h"
 
+#include "forms/look.h"
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -53,8 +55,7 @@ QString VevavuMessageKindGroupHeader(TVevavuListMessageKind kind)
 
 QImage VevavuMessageKindPicture(TVevavuListMessageKind kind)
 {
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = PrzezroczystyObrazek(16, 16);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QColor colour = VevavuMessageKindColors(kind);

@@ -19,12 +19,6 @@ const QColor Pomaranczowy{0xE7, 0x6F, 0x34};
 const QColor Zielony{0x3F, 0xA3, 0x4D};
 const QColor Papier{0xFF, 0xFF, 0xFF};
 
-QImage pustyObrazek(int w, int h) {
-    QImage obraz(w, h, QImage::Format_ARGB32_Premultiplied);
-    obraz.fill(Qt::transparent);
-    return obraz;
-}
-
 // A sheet of paper with a folded corner and text lines, in a 48-unit box.
 void kartka(QPainter& p, const QRectF& r, const QColor& linie) {
     const qreal zagiecie = r.width() * 0.28;
@@ -255,7 +249,7 @@ void rysujIkone(QPainter& p, Ikona ikona, bool jasna) {
 } // namespace
 
 QImage ObrazekIkony(Ikona ikona, int rozmiar, bool jasna) {
-    QImage obraz = pustyObrazek(rozmiar, rozmiar);
+    QImage obraz = PrzezroczystyObrazek(rozmiar, rozmiar);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -265,7 +259,7 @@ QImage ObrazekIkony(Ikona ikona, int rozmiar, bool jasna) {
 }
 
 QImage ObrazekRokLogo(int rokPodatkowy, int szerokosc, int wysokosc) {
-    QImage obraz = pustyObrazek(szerokosc, wysokosc);
+    QImage obraz = PrzezroczystyObrazek(szerokosc, wysokosc);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -289,7 +283,7 @@ QImage ObrazekRokLogo(int rokPodatkowy, int szerokosc, int wysokosc) {
 }
 
 QImage ObrazekZnakuProgramu(int rozmiar) {
-    QImage obraz = pustyObrazek(rozmiar, rozmiar);
+    QImage obraz = PrzezroczystyObrazek(rozmiar, rozmiar);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -306,7 +300,7 @@ QImage ObrazekZnakuProgramu(int rozmiar) {
 }
 
 QImage ObrazekPitman(int szerokosc, int wysokosc) {
-    QImage obraz = pustyObrazek(szerokosc, wysokosc);
+    QImage obraz = PrzezroczystyObrazek(szerokosc, wysokosc);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -391,7 +385,7 @@ namespace {
 
 QImage przyciskReklamy(int szerokosc, int wysokosc, bool jasna, const QString& nazwa, const QString& podpis,
                        const QColor& kolor) {
-    QImage obraz = pustyObrazek(szerokosc, wysokosc);
+    QImage obraz = PrzezroczystyObrazek(szerokosc, wysokosc);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -456,7 +450,7 @@ QImage ObrazekZamknij(bool jasna) {
 }
 
 QImage ObrazekLogoSplash(int szerokosc, int wysokosc, int rokPodatkowy) {
-    QImage obraz = pustyObrazek(szerokosc, wysokosc);
+    QImage obraz = PrzezroczystyObrazek(szerokosc, wysokosc);
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
