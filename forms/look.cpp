@@ -54,6 +54,14 @@ QImage SzaraKopia(const QImage& image)
     return grey;
 }
 
+void WypelnijPionowo(QPainter& p, const QRect& area, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient gradient(0, area.top(), 0, area.top() + area.height());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    p.fillRect(area, gradient);
+}
+
 QImage PrzezroczystyObrazek(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);

@@ -11,6 +11,9 @@
 #include <QPixmap>
 #include <QString>
 
+class QPainter;
+class QRect;
+
 namespace davevo {
 
 namespace kolory {
@@ -48,6 +51,10 @@ constexpr quint32 clWindow = 0xFF000005;
 
 // A transparent picture of that size to draw an icon or a button face on.
 QImage PrzezroczystyObrazek(int width, int height);
+
+// Fills `area` with a gradient from `top` at its top edge to `bottom` at its
+// bottom edge: the panels and bars of the windows.
+void WypelnijPionowo(QPainter& p, const QRect& area, const QColor& top, const QColor& bottom);
 
 // A copy in 24 bits per pixel whose three channels are each (r + g + b) / 3;
 // shows a disabled picture button.

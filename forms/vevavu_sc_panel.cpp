@@ -131,10 +131,7 @@ void TVevavuSCPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const bool over = underMouse() && isEnabled();
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, over ? QColor(0xF7, 0xFB, 0xFE) : kolory::Tlo);
-    gradient.setColorAt(1, kolory::PasekPrzyciskow);
-    p.fillRect(rect(), gradient);
+    WypelnijPionowo(p, rect(), over ? QColor(0xF7, 0xFB, 0xFE) : kolory::Tlo, kolory::PasekPrzyciskow);
     if (FOuterBorder > 0) {
         p.setPen(QPen(kolory::Ramka, FOuterBorder));
         p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -49,10 +49,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        QLinearGradient g(0, 0, 0, height());
-        g.setColorAt(0, gora_);
-        g.setColorAt(1, dol_);
-        p.fillRect(rect(), g);
+        WypelnijPionowo(p, rect(), gora_, dol_);
         if (linia_.isValid()) {
             p.setPen(linia_);
             const int y = liniaNaDole_ ? height() - 1 : 0;
@@ -183,10 +180,7 @@ PasekGlowny::PasekGlowny(QWidget* parent) : KrawedzOkna(Qt::Edges(), parent) {}
 
 void PasekGlowny::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, kolory::Ramka.lighter(112));
-    g.setColorAt(1, kolory::Ramka);
-    p.fillRect(rect(), g);
+    WypelnijPionowo(p, rect(), kolory::Ramka.lighter(112), kolory::Ramka);
 }
 
 void PasekGlowny::mouseDoubleClickEvent(QMouseEvent* event) {

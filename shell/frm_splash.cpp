@@ -33,10 +33,7 @@ PanelSplash::PanelSplash(QColor gora, QColor dol, QWidget* parent) : QWidget(par
 
 void PanelSplash::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, gora_);
-    g.setColorAt(1, dol_);
-    p.fillRect(rect(), g);
+    WypelnijPionowo(p, rect(), gora_, dol_);
 }
 
 void PanelSplash::mousePressEvent(QMouseEvent* event) {

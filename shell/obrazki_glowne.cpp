@@ -477,10 +477,7 @@ QImage ObrazekReklamyKsiegowej(int szerokosc, int wysokosc) {
     QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QLinearGradient tlo(0, 0, 0, wysokosc);
-    tlo.setColorAt(0, QColor(0xF2, 0xFA, 0xF2));
-    tlo.setColorAt(1, QColor(0xD8, 0xEE, 0xDA));
-    p.fillRect(obraz.rect(), tlo);
+    WypelnijPionowo(p, obraz.rect(), QColor(0xF2, 0xFA, 0xF2), QColor(0xD8, 0xEE, 0xDA));
     p.setPen(QColor(0x2E, 0x7D, 0x32));
     p.setFont(CzcionkaPiksele(RodzinaArial(), 24, true));
     p.drawText(QRectF(20, 22, szerokosc - 40, 56), Qt::AlignLeft | Qt::AlignVCenter,
