@@ -310,6 +310,8 @@ def usage_of(name, windows, writer_form, declared=None):
     # PIT-11's "_nie" cells are the amounts of the retirement-age rows, not "no" boxes
     if re.match(r"kom_pit11_(przy|koszt|dochod|zaliczka)_(\w+_)?nie$", n):
         return "money"
+    if re.match(r"kom_pit8ar_pod_odszkod_\d\d$", n):
+        return "money"  # a monthly tax amount ("odszkod" is no postal code)
     if re.match(r"kom_pit11_przy_art20ust1_opis_\d$", n):
         return "text"  # the kind of revenue, written as a text of 100 characters
     if re.match(r"kom_pit11_(kup_\d|zal_pitr\d)$", n):
