@@ -46,6 +46,14 @@ inline const QString SchematPIT2K =
 inline const QString SchematORDZU =
     QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/ORD-ZU(3)_v10-0E.xsd");
 
+// The schema of each attachment a PIT-37 carries, by its root element.
+inline const std::map<QString, QString> SchematyZalacznikow = {
+    {"zo3x:Zalacznik_PIT_O", SchematPITO},
+    {"zd:Zalacznik_PIT_D", SchematPITD},
+    {"z2k:Zalacznik_PIT-2K", SchematPIT2K},
+    {"zzu:Zalacznik_ORD-ZU", SchematORDZU},
+};
+
 // Validation errors of a document text against a schema (compiled once).
 inline QStringList waliduj(const QByteArray& tekst, const QString& schemat)
 {

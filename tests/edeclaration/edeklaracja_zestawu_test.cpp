@@ -34,13 +34,6 @@ QString adresTsv(const QString& raport, const QString& rdzen, const QString& s)
 const QString Jan = "80051712345";
 const QString Anna = "82020112345";
 
-const std::map<QString, QString> SchematyZalacznikow = {
-    {"zo3x:Zalacznik_PIT_O", SchematPITO},
-    {"zd:Zalacznik_PIT_D", SchematPITD},
-    {"z2k:Zalacznik_PIT-2K", SchematPIT2K},
-    {"zzu:Zalacznik_ORD-ZU", SchematORDZU},
-};
-
 class EDeklaracjaZestawuTest : public EdekTest {
 protected:
     // Builds the set of the command line, types the values, calculates and

@@ -65,13 +65,6 @@ void malzonek(FakeReport& f)
         .set(R + "razem_dochod_malzonek", 37000.0);
 }
 
-const std::map<QString, QString> SchematyZalacznikow = {
-    {"zo3x:Zalacznik_PIT_O", SchematPITO},
-    {"zd:Zalacznik_PIT_D", SchematPITD},
-    {"z2k:Zalacznik_PIT-2K", SchematPIT2K},
-    {"zzu:Zalacznik_ORD-ZU", SchematORDZU},
-};
-
 class Pit37Test : public EdekTest {};
 
 TEST_F(Pit37Test, each_nested_attachment_validates_against_its_own_schema)

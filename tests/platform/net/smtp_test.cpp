@@ -132,15 +132,22 @@ MailMessage supportMail() {
     return mail;
 }
 
-} // namespace
+// A client that trusts the test certificates' authority.
+class SmtpMail : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.caFile = certificates.writeCaFile(folder.path());
+        options.timeoutMs = 10000;
+    }
 
-TEST(SmtpMail, WithoutAnEncryptedChannelNothingIsSentInClear) {
     const TestCertificates certificates = TestCertificates::generate();
     QTemporaryDir folder;
     HttpClientOptions options;
-    options.caFile = certificates.writeCaFile(folder.path());
-    options.timeoutMs = 10000;
+};
 
+} // namespace
+
+TEST_F(SmtpMail, WithoutAnEncryptedChannelNothingIsSentInClear) {
     for (auto tls : {ScriptedSmtpServer::Tls::NotOffered, ScriptedSmtpServer::Tls::Refused}) {
         ScriptedSmtpServer server(tls, certificates);
         const MailResult result = CurlHttpClient(options).sendMail(
@@ -156,12 +163,7 @@ TEST(SmtpMail, WithoutAnEncryptedChannelNothingIsSentInClear) {
     }
 }
 
-TEST(SmtpMail, AfterStartTlsTheLoginAndTheWholeMailGoEncrypted) {
-    const TestCertificates certificates = TestCertificates::generate();
-    QTemporaryDir folder;
-    HttpClientOptions options;
-    options.caFile = certificates.writeCaFile(folder.path());
-    options.timeoutMs = 10000;
+TEST_F(SmtpMail, AfterStartTlsTheLoginAndTheWholeMailGoEncrypted) {
     ScriptedSmtpServer server(ScriptedSmtpServer::Tls::Accepted, certificates);
 
     const MailMessage mail = supportMail();
