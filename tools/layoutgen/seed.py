@@ -83,6 +83,8 @@ MONTHLY = {"PIT4R", "PIT8AR"}
 HAND_WRITTEN = {"PIT37", "PITO", "CFR1", "IRB", "EDEKL_UPO", "EDEKL_UPO_BLAD", "EDEKL_PODSUMOWANIE"}
 # Rewritten by hand after the seed, following the printed forms.
 HAND_WRITTEN |= {"PIT39", "NIP7", "ZAP3", "DSF1", "PIT16A", "PIT19A", "PITDZ", "PITOP", "PITCSR", "PITRB"}
+# The payer statements, rewritten by hand after the seed as well.
+HAND_WRITTEN |= {"PIT11", "PIT8AR", "IFT1", "IFT1R"}
 # Totals and results: calculated unless the documents say otherwise.
 CALC_RE = re.compile(r"(razem|_suma|podstawa|podatek_nalezny|do_zaplaty|nadplata|_udzial$|_po_odliczeniach)")
 # The landscape page of PIT-28 (the revenue table by rate).
