@@ -129,15 +129,22 @@ void DrawPageOnScreen(benchmark::State& state)
 }
 BENCHMARK(DrawPageOnScreen)->Unit(benchmark::kMillisecond);
 
-void ExportTenPagesToPdf(benchmark::State& state)
+// Writes the layout's unprepared report to a PDF file again and again; the
+// label gives the file's size.
+void exportLoop(benchmark::State& state, const QByteArray& xml, const QString& fileName)
 {
     QTemporaryDir dir;
     Report report;
-    report.loadFromXml(layout());
-    const QString path = dir.filePath(QStringLiteral("form.pdf"));
+    report.loadFromXml(xml);
+    const QString path = dir.filePath(fileName);
     for (auto _ : state)
         exportPdf(report, path);
     state.SetLabel(QStringLiteral("%1 KiB").arg(QFileInfo(path).size() / 1024).toStdString());
+}
+
+void ExportTenPagesToPdf(benchmark::State& state)
+{
+    exportLoop(state, layout(), QStringLiteral("form.pdf"));
 }
 BENCHMARK(ExportTenPagesToPdf)->Unit(benchmark::kMillisecond);
 
@@ -194,13 +201,7 @@ void ExportPit36ToPdf(benchmark::State& state)
         state.SkipWithError("the PIT36 layout is not built in");
         return;
     }
-    QTemporaryDir dir;
-    Report report;
-    report.loadFromXml(pit36());
-    const QString path = dir.filePath(QStringLiteral("pit36.pdf"));
-    for (auto _ : state)
-        exportPdf(report, path);
-    state.SetLabel(QStringLiteral("%1 KiB").arg(QFileInfo(path).size() / 1024).toStdString());
+    exportLoop(state, pit36(), QStringLiteral("pit36.pdf"));
 }
 BENCHMARK(ExportPit36ToPdf)->Unit(benchmark::kMillisecond);
 
