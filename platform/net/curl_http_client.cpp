@@ -102,7 +102,10 @@ bool hasLineBreak(const QByteArray& text) {
     return text.contains('\r') || text.contains('\n') || text.contains('\0');
 }
 
-void setCommonOptions(CURL* curl, const HttpClientOptions& options, int timeoutMs) {
+// What every transfer sets: the checked TLS peer, the time limits, the
+// address with the protocols allowed for it, and no proxy for this machine.
+void setCommonOptions(CURL* curl, const HttpClientOptions& options, int timeoutMs, const QUrl& url,
+                      const char* protocols) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -112,6 +115,12 @@ void setCommonOptions(CURL* curl, const HttpClientOptions& options, int timeoutM
     }
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeoutMs > 0 ? timeoutMs : options.timeoutMs));
+    const QByteArray address = url.toEncoded();
+    curl_easy_setopt(curl, CURLOPT_URL, address.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+    // The machine itself is never reached through a proxy from the environment.
+    if (isLoopback(url))
+        curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
 }
 
 // The reason a transfer failed, in words a user can act on, with the
@@ -194,19 +203,14 @@ HttpReply CurlHttpClient::send(const HttpRequest& request) {
     }
     CURL* curl = easy.curl;
     const int timeoutMs = request.timeoutMs > 0 ? request.timeoutMs : options_.timeoutMs;
-    setCommonOptions(curl, options_, timeoutMs);
-    const QByteArray url = request.url.toEncoded();
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     // Plain HTTP only where the configured address says so: a redirect may
     // lead from http to https but never from https back to http.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, scheme == QLatin1String("http") ? "http,https" : "https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, scheme == QLatin1String("http") ? "http,https" : "https");
+    const char* protocols = scheme == QLatin1String("http") ? "http,https" : "https";
+    setCommonOptions(curl, options_, timeoutMs, request.url, protocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, options_.maxRedirects > 0 ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(options_.maxRedirects));
     curl_easy_setopt(curl, CURLOPT_USERAGENT, options_.userAgent.constData());
-    // The machine itself is never reached through a proxy from the environment.
-    if (isLoopback(request.url))
-        curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
 
     Incoming in;
     in.limit = request.maxReplyBytes > 0 ? request.maxReplyBytes : options_.maxReplyBytes;
@@ -303,12 +307,8 @@ MailResult CurlHttpClient::sendMail(const SmtpServer& server, const MailMessage&
         return result;
     }
     CURL* curl = easy.curl;
-    setCommonOptions(curl, options_, 0);
-    const QByteArray url = server.url.adjusted(QUrl::RemoveUserInfo).toEncoded();
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, scheme == QLatin1String("smtp") ? "smtp" : "smtps");
-    if (isLoopback(server.url))
-        curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    setCommonOptions(curl, options_, 0, server.url.adjusted(QUrl::RemoveUserInfo),
+                     scheme == QLatin1String("smtp") ? "smtp" : "smtps");
     // The mail carries personal data and a password: it never goes in clear.
     curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     if (!server.user.isEmpty()) {
