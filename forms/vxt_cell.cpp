@@ -15,11 +15,6 @@ using report::VAlign;
 
 namespace {
 
-int roundInt(double v)
-{
-    return static_cast<int>(std::lround(v));
-}
-
 // Rectangles here use exclusive right and bottom edges, as the drawing
 // rules are written: a rectangle from (left, top) to (right, bottom).
 int rightOf(const QRect& r) { return r.x() + r.width(); }
@@ -27,11 +22,6 @@ int bottomOf(const QRect& r) { return r.y() + r.height(); }
 QRect fromEdges(int left, int top, int right, int bottom)
 {
     return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
-}
-
-int fontPixels(int points, double scale)
-{
-    return std::max(1, roundInt(points * 96.0 / 72.0 * scale));
 }
 
 } // namespace
@@ -133,7 +123,7 @@ QString TVXTCustomCell::NumberText() const
 
 QFont TVXTCustomCell::labelFont(double scale) const
 {
-    return font.toQFontPixels(fontPixels(font.size(), scale));
+    return font.toQFontPixels(FontPixels(font.size(), scale));
 }
 
 void TVXTCustomCell::DrawMarkupText(QPainter& painter, QRect rect, const QString& text, double) const
@@ -200,7 +190,7 @@ void TVXTCustomCell::DrawLabel(QPainter& painter, QRect rect, double scale) cons
         for (const QString& line : CellText.split(QLatin1Char('|'))) {
             DrawMarkupText(painter, rect, line, scale);
             const int lineHeight = QFontMetrics(start, painter.device()).height();
-            rect.setTop(rect.top() + lineHeight + roundInt(scale * lineSpacing) - 1);
+            rect.setTop(rect.top() + lineHeight + RoundToInt(scale * lineSpacing) - 1);
         }
     }
     painter.restore();
@@ -359,12 +349,12 @@ QRect TVXTCell::ValueRect(const DrawContext& context) const
 QFont TVXTCell::valueFont(const QPainter& painter, const QRect& rect, double scale) const
 {
     int points = ValueFont.size();
-    QFont f = ValueFont.toQFontPixels(fontPixels(points, scale));
+    QFont f = ValueFont.toQFontPixels(FontPixels(points, scale));
     if (ValueAutoSize) {
         const QString text = GetDisplayText();
         while (points > 1 && QFontMetrics(f, painter.device()).horizontalAdvance(text) > rect.width()) {
             --points;
-            f = ValueFont.toQFontPixels(fontPixels(points, scale));
+            f = ValueFont.toQFontPixels(FontPixels(points, scale));
         }
     }
     return f;
@@ -393,7 +383,7 @@ void TVXTCell::DrawMask(QPainter& painter, const QRect& rect, double scale) cons
     const int w = CmToPixels(scale, ValueCharWidth);
     const int gap = CmToPixels(scale, gapCharacterWidth());
     const int y = MaskBaseline(painter, rect);
-    const int tick = roundInt(scale * 4);
+    const int tick = RoundToInt(scale * 4);
     int x = GetMaskLeft(rect, scale);
     for (QChar c : ValueMask) {
         if (!isBoxCharacter(c)) {
@@ -429,7 +419,7 @@ void TVXTCell::DrawValue(QPainter& painter, const QRect& rect, double scale, con
     const int w = CmToPixels(scale, ValueCharWidth);
     const int gap = CmToPixels(scale, gapCharacterWidth());
     const int y = MaskBaseline(painter, rect);
-    const int bottom = valueBelowBaseline() ? y + roundInt(scale * 2) : y;
+    const int bottom = valueBelowBaseline() ? y + RoundToInt(scale * 2) : y;
     int x = GetMaskLeft(rect, scale);
     if (!ValueMaskApply) {
         painter.drawText(QRect(x, bottom - metrics.height(), metrics.horizontalAdvance(text) + 1, metrics.height()),
@@ -491,7 +481,7 @@ void TVXTCell::draw(DrawContext& context)
             if (!restricted.isEmpty()) {
                 if (!context.printing() && !VXTInPreview) {
                     QFont small = valueFont(p, rect, scale);
-                    small.setPixelSize(fontPixels(std::max(1, ValueFont.size() - 2), scale));
+                    small.setPixelSize(FontPixels(std::max(1, ValueFont.size() - 2), scale));
                     small.setBold(true);
                     small.setItalic(true);
                     p.setFont(small);
@@ -532,13 +522,13 @@ void TVXTCell::UpdateEditControlProps(const DrawContext& context, int xOffset, i
         palette.setColor(QPalette::Window, background);
         w->setPalette(palette);
     }
-    w->setFont(ValueFont.toQFontPixels(fontPixels(ValueFont.size(), context.scaleY)));
+    w->setFont(ValueFont.toQFontPixels(FontPixels(ValueFont.size(), context.scaleY)));
     const int labelHeight = (!CellText.isEmpty() || CellNumber > 0)
         ? static_cast<int>(std::trunc(std::abs(font.height) * context.scaleY + 1))
         : 0;
     const Bounds b = bounds(context);
-    const int fx = roundInt(frame.width * context.scaleX);
-    const int fy = roundInt(frame.width * context.scaleY);
+    const int fx = RoundToInt(frame.width * context.scaleX);
+    const int fy = RoundToInt(frame.width * context.scaleY);
     EditControl->SetBounds(b.x + xOffset + fx, b.y + fy + labelHeight, b.dx - fx, b.dy - 2 * fy - labelHeight);
 }
 

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace davevo {
 
@@ -76,6 +78,26 @@ void drawCellStateIcon(QPainter& painter, TVXTCellState state, const QPoint& top
 int CmToPixels(double scale, double centimetres)
 {
     return static_cast<int>(std::nearbyint(scale * centimetres * report::kUnitsPerCm));
+}
+
+int RoundToInt(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+int FontPixels(int points, double scale)
+{
+    return std::max(1, RoundToInt(points * 96.0 / 72.0 * scale));
+}
+
+int TruncToInt(double value)
+{
+    const double t = std::trunc(value);
+    if (!(t >= -2147483648.0))
+        return std::numeric_limits<int>::min();
+    if (t > 2147483647.0)
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(t);
 }
 
 bool VXTValuesOnly(bool printing)

@@ -68,6 +68,14 @@ inline constexpr int kCellStateIconSize = 10;
 // the even neighbour.
 int CmToPixels(double scale, double centimetres);
 
+// Rounding of device measures (half away from zero).
+int RoundToInt(double value);
+// A font size in points as pixels at a drawing scale (at least 1).
+int FontPixels(int points, double scale);
+// A value cut toward zero to a 32-bit integer, held to the integer range
+// (not-a-number gives the lowest value).
+int TruncToInt(double value);
+
 // True when values only are drawn: a print, an export or a preview of the
 // values-only print type.
 bool VXTValuesOnly(bool printing);

@@ -14,20 +14,6 @@ namespace davevo {
 using report::DrawContext;
 using report::PropertyExchange;
 
-namespace {
-
-int roundInt(double v)
-{
-    return static_cast<int>(std::lround(v));
-}
-
-int fontPixels(int points, double scale)
-{
-    return std::max(1, roundInt(points * 96.0 / 72.0 * scale));
-}
-
-} // namespace
-
 // ------------------------------------------------------------------ string
 
 TVXTCellString::TVXTCellString()
@@ -152,16 +138,6 @@ TVXTCellInteger::TVXTCellInteger()
 {
 }
 
-int TVXTCellInteger::truncated(double value)
-{
-    const double t = std::trunc(value);
-    if (!(t >= -2147483648.0))
-        return std::numeric_limits<int>::min();
-    if (t > 2147483647.0)
-        return std::numeric_limits<int>::max();
-    return static_cast<int>(t);
-}
-
 QString TVXTCellInteger::formatted(int value) const
 {
     return formatFloat(ThousandSeparator ? QStringLiteral(",0") : QStringLiteral("0"), value);
@@ -208,10 +184,10 @@ void TVXTCustomCheckCell::UpdateEditControlProps(const DrawContext& context, int
     if (!EditControl || !EditControl->widget())
         return;
     QWidget* w = EditControl->widget();
-    w->setFont(font.toQFontPixels(fontPixels(font.size(), context.scaleY)));
+    w->setFont(font.toQFontPixels(FontPixels(font.size(), context.scaleY)));
     const Bounds b = bounds(context);
-    const int fx = roundInt(frame.width * context.scaleX);
-    const int fy = roundInt(frame.width * context.scaleY);
+    const int fx = RoundToInt(frame.width * context.scaleX);
+    const int fy = RoundToInt(frame.width * context.scaleY);
     EditControl->SetBounds(b.x + xOffset + fx, b.y + fy, b.dx - fx, b.dy - 2 * fy);
 }
 
@@ -371,7 +347,7 @@ void TVXTFooterCell::draw(DrawContext& context)
     p.drawLine(split, r.y(), split, bottom - 1);
 
     const int raisedBottom = bottom - CmToPixels(scale, 0.05);
-    auto fontOf = [&](int points) { return font.toQFontPixels(fontPixels(points, scale)); };
+    auto fontOf = [&](int points) { return font.toQFontPixels(FontPixels(points, scale)); };
     // Two texts centred together: the first vertically centred, the second
     // right after it on the raised bottom.
     auto drawPair = [&](int left, int width, const QString& big, int bigSize, const QString& small, int smallSize) {

@@ -196,14 +196,13 @@ public:
     int RestrictedAsInteger() const override { return RestrictedValue; }
     int RealAsInteger() const override { return CellValue; }
     void SetAsDate(TDate value) override { SetAsFloat(value); }
-    void SetAsFloat(double value) override { storeValue(truncated(value), truncated(value)); }
+    void SetAsFloat(double value) override { storeValue(TruncToInt(value), TruncToInt(value)); }
     void SetAsInteger(int value) override { storeValue(value, value); }
     void SetRestrictedAsInteger(int value) override { storeRestricted(value); }
 
     void exchangeProperties(report::PropertyExchange& exchange) override;
 
 private:
-    static int truncated(double value);
     QString formatted(int value) const;
 };
 

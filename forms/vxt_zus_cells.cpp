@@ -15,11 +15,6 @@ using report::kColorNone;
 
 namespace {
 
-int roundInt(double v)
-{
-    return static_cast<int>(std::lround(v));
-}
-
 bool isBox(QChar c)
 {
     return c == QLatin1Char('_') || c == QLatin1Char(' ');
@@ -124,8 +119,8 @@ void TVXTZUSCustomCell::DrawBoxMarker(QPainter& p, int x, int& i, const QRect& r
 {
     const int top = row.y();
     const int bottom = row.y() + row.height();
-    const int h3 = roundInt((bottom - top) / 3.0);
-    const int r = roundInt(2 * scale);
+    const int h3 = RoundToInt((bottom - top) / 3.0);
+    const int r = RoundToInt(2 * scale);
     const int length = static_cast<int>(ValueMask.size());
     if (i <= length && !isBox(ValueMask.at(i - 1))) {
         fill(p, x - r, top, x + r, bottom + 1, MarkerLargeColor);

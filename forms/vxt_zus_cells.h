@@ -81,7 +81,7 @@ protected:
     void store(double value)
     {
         if constexpr (std::is_same_v<T, int>)
-            CellValue = static_cast<int>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
+            CellValue = TruncToInt(value);
         else
             CellValue = value;
         Modified = true;

@@ -1,5 +1,7 @@
 #include "platform/report/report_types.h"
 
+#include "platform/text/number_text.h"
+
 #include <QHash>
 
 #include <cmath>
@@ -110,13 +112,10 @@ QString formatReal(double value)
 
 double parseReal(const QString& text, bool* ok)
 {
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool good = false;
-    const double value = t.toDouble(&good);
+    const std::optional<double> value = parseNumber(text);
     if (ok)
-        *ok = good && std::isfinite(value);
-    return good ? value : 0;
+        *ok = value.has_value();
+    return value.value_or(0);
 }
 
 QString formatBool(bool value)
