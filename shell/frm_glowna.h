@@ -6,6 +6,7 @@
 // title bar with the header line, the top buttons with the help menu, the
 // start tiles, the sponsor banner strip and the footer.
 
+#include "data/okno_glowne.h"
 #include "data/wz_forma.h"
 #include "forms/vevavu_button.h"
 #include "forms/vevavu_sc_panel.h"
@@ -89,7 +90,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-class TfrmGlowna : public TwzForma, public OpcjeProgramu, public RunState, public ServerOptions {
+class TfrmGlowna : public TwzForma,
+                   public OpcjeProgramu,
+                   public RunState,
+                   public ServerOptions,
+                   public OknoGlowne {
     Q_OBJECT
 public:
     // The main window's creation: run state, options, header, pictures.
@@ -170,6 +175,7 @@ public:
     std::array<QAction*, 11> mnuAktualizujSlownik{};
 
     // The options and the writers of option values.
+    OpcjeProgramu& opcje() override { return *this; }
     void WczytajOpcje();
     void zapiszOpcje_save(const QString& ARodzajOpcji);
     void zapiszEmailFormularzaPodziekowan(const QString& email);

@@ -4,6 +4,7 @@
 #include "shell/opcje_obliczen_glownej.h"
 
 #include "data/baza_danych.h"
+#include "data/okno_glowne.h"
 #include "data/komunikat.h"
 #include "data/parametry_podatkowe.h"
 #include "platform/db/db_error.h"
@@ -21,6 +22,8 @@ QString TytulAplikacji() { return NazwaProgramu() + QLatin1Char(' ') + QString::
 StartProgramu::StartProgramu(HttpClient& http) : http_(http) {}
 
 StartProgramu::~StartProgramu() {
+    if (glowna_ && &Glowna() == glowna_.get())
+        InstalujGlowna(nullptr);
     if (opcjeObliczen_ && &Opcje() == opcjeObliczen_.get())
         InstalujOpcje(nullptr);
     opcjeObliczen_.reset();
@@ -44,6 +47,7 @@ bool StartProgramu::Uruchom() {
 
     glowna_ = std::make_unique<TfrmGlowna>(http_);
     frmGlowna = glowna_.get();
+    InstalujGlowna(glowna_.get());
 
     // Every form kind's calculation class, reading the main window's options.
     ZarejestrujKlasyObliczen();

@@ -1,4 +1,5 @@
 #include "shell/start_programu.h"
+#include "data/okno_glowne.h"
 
 #include "calc/opcje_obliczen.h"
 
@@ -164,4 +165,19 @@ TEST(StartProgramu, CalculationsReadTheMainWindowsOptionsUntilTheEnd) {
     }
     // Once the main window is gone the calculations fall back to plain values.
     EXPECT_EQ(&Opcje(), &OpcjeDomyslne());
+}
+
+TEST(StartProgramu, WindowsBelowTheMainWindowReadItsOptionsUntilTheEnd) {
+    test::FakeServices services;
+    test::TempProgramFolder folder;
+    zapiszOpcje(folder, QStringLiteral("[opcje]\r\njedynySlusznyUS=1471\r\n"));
+    FakeHttpClient http;
+    {
+        StartProgramu start(http);
+        ASSERT_TRUE(start.Uruchom());
+        EXPECT_EQ(&Glowna().opcje(), static_cast<OpcjeProgramu*>(start.glowna()));
+        EXPECT_EQ(Glowna().opcje().opcje_jedynySlusznyUS, QStringLiteral("1471"));
+    }
+    EXPECT_EQ(&Glowna(), &GlownaDomyslna());
+    EXPECT_TRUE(Glowna().opcje().opcje_jedynySlusznyUS.isEmpty());
 }
