@@ -7,6 +7,7 @@
 #include "forms/look.h"
 #include "platform/shell/program_folder.h"
 #include "shell/frm_splash.h"
+#include "shell/printing/frm_druk_duplex.h"
 #include "shell/obrazki_glowne.h"
 
 #include <QApplication>
@@ -176,6 +177,32 @@ void KrawedzOkna::mousePressEvent(QMouseEvent* event) {
         okno->startSystemMove();
 }
 
+std::array<KrawedzOkna*, 8> UtworzKrawedzie(QWidget* okno, const std::array<const char*, 8>& nazwy) {
+    const Qt::Edges lewa = Qt::LeftEdge, prawa = Qt::RightEdge, gora = Qt::TopEdge, dol = Qt::BottomEdge;
+    const Qt::Edges rodzaje[8] = {lewa, prawa, gora, dol, gora | lewa, gora | prawa, dol | lewa, dol | prawa};
+    std::array<KrawedzOkna*, 8> krawedzie{};
+    for (int i = 0; i < 8; ++i) {
+        krawedzie[i] = new KrawedzOkna(rodzaje[i], okno);
+        krawedzie[i]->setObjectName(QString::fromLatin1(nazwy[i]));
+    }
+    return krawedzie;
+}
+
+void UlozKrawedzie(const std::array<KrawedzOkna*, 8>& krawedzie, int k) {
+    const QWidget* okno = krawedzie[0]->parentWidget();
+    const int w = okno->width(), h = okno->height();
+    krawedzie[0]->setGeometry(0, k, k, h - 2 * k);
+    krawedzie[1]->setGeometry(w - k, k, k, h - 2 * k);
+    krawedzie[2]->setGeometry(k, 0, w - 2 * k, k);
+    krawedzie[3]->setGeometry(k, h - k, w - 2 * k, k);
+    krawedzie[4]->setGeometry(0, 0, k, k);
+    krawedzie[5]->setGeometry(w - k, 0, k, k);
+    krawedzie[6]->setGeometry(0, h - k, k, k);
+    krawedzie[7]->setGeometry(w - k, h - k, k, k);
+    for (KrawedzOkna* kr : krawedzie)
+        kr->raise();
+}
+
 PasekGlowny::PasekGlowny(QWidget* parent) : KrawedzOkna(Qt::Edges(), parent) {}
 
 void PasekGlowny::paintEvent(QPaintEvent*) {
@@ -253,6 +280,10 @@ void TfrmGlowna::FormCreate() {
     // 10. Top buttons, partner image, banners and logos.
     PrzygotujObrazki();
     UlozOkno();
+
+    // The guide's window, hidden until a topic is asked for.
+    OknoPomocy = new TfrmHelpShow(*this, this);
+    TfrmDrukDuplex::UstawPokazPomoc(PokazPomoc);
 }
 
 void TfrmGlowna::UtworzPasekTytulu() {
@@ -286,14 +317,8 @@ void TfrmGlowna::UtworzPasekTytulu() {
     btnClose = przyciskObrazka(pnlTytul, QStringLiteral("btnClose"), ObrazekZamknij(false), ObrazekZamknij(true));
     connect(btnClose, &TVevavuButton::OnClick, this, &QWidget::close);
 
-    const Qt::Edges lewa = Qt::LeftEdge, prawa = Qt::RightEdge, gora = Qt::TopEdge, dol = Qt::BottomEdge;
-    const Qt::Edges rodzaje[8] = {lewa, prawa, gora, dol, gora | lewa, gora | prawa, dol | lewa, dol | prawa};
-    const char* nazwy[8] = {"panKrawedzLewa", "panKrawedzPrawa", "panKrawedzGorna", "panKrawedzDolna",
-                            "panRogLewyGorny", "panRogPrawyGorny", "panRogLewyDolny", "panRogPrawyDolny"};
-    for (int i = 0; i < 8; ++i) {
-        krawedzie[i] = new KrawedzOkna(rodzaje[i], this);
-        krawedzie[i]->setObjectName(QString::fromLatin1(nazwy[i]));
-    }
+    krawedzie = UtworzKrawedzie(this, {"panKrawedzLewa", "panKrawedzPrawa", "panKrawedzGorna", "panKrawedzDolna",
+                                       "panRogLewyGorny", "panRogPrawyGorny", "panRogLewyDolny", "panRogPrawyDolny"});
 }
 
 void TfrmGlowna::UtworzPasekMenu() {
@@ -459,7 +484,8 @@ void TfrmGlowna::UtworzMenuPomocy() {
     // Items whose windows are not part of this program yet stay disabled.
     auto nieczynne = [](QAction* a) { a->setEnabled(false); };
 
-    nieczynne(acPomoc->addAction(QStringLiteral("Poradnik")));
+    connect(acPomoc->addAction(QStringLiteral("Poradnik")), &QAction::triggered, this,
+            [] { PokazPomoc(QStringLiteral("wstep")); });
 
     mnuPrzepisy = acPomoc->addMenu(QStringLiteral("Przepisy prawne"));
     mnuPrzepisy->setObjectName(QStringLiteral("mnuPrzepisy"));
@@ -525,11 +551,12 @@ void TfrmGlowna::UtworzMenuPomocy() {
         mnuAktualizujSlownik[i]->setEnabled(false);
     }
 
-    nieczynne(acPomoc->addAction(QStringLiteral("Ostatnie zmiany w programie")));
+    connect(acPomoc->addAction(QStringLiteral("Ostatnie zmiany w programie")), &QAction::triggered, this,
+            [] { PokazPomoc(QStringLiteral("ostatnie_zmiany")); });
     nieczynne(acPomoc->addAction(QStringLiteral("Indywidualny Rachunek Podatkowy")));
     nieczynne(acPomoc->addAction(QStringLiteral("Kursy walut")));
     mnuDowolnyWyborOPP = acPomoc->addAction(QStringLiteral("Dowolny wybór OPP"));
-    mnuDowolnyWyborOPP->setEnabled(false);
+    connect(mnuDowolnyWyborOPP, &QAction::triggered, this, [] { PokazPomoc(QStringLiteral("inne_operacje")); });
     connect(acPomoc, &QMenu::aboutToShow, this, [this] { mnuDowolnyWyborOPP->setVisible(false); });
     acPomoc->addSeparator();
     connect(acPomoc->addAction(QStringLiteral("O programie ") + NazwaProgramu()), &QAction::triggered, this,
@@ -819,17 +846,7 @@ void TfrmGlowna::UlozOkno() {
     const int prawaSrodka = std::min(btnReklamaRovex->x(), pnlLogo3_4->x()) - 12;
     pnlStopkaCenter->setGeometry(lewaSrodka, 0, std::max(0, prawaSrodka - lewaSrodka), WysokoscStopki);
 
-    const int k = GruboscKrawedzi;
-    krawedzie[0]->setGeometry(0, k, k, h - 2 * k);
-    krawedzie[1]->setGeometry(w - k, k, k, h - 2 * k);
-    krawedzie[2]->setGeometry(k, 0, w - 2 * k, k);
-    krawedzie[3]->setGeometry(k, h - k, w - 2 * k, k);
-    krawedzie[4]->setGeometry(0, 0, k, k);
-    krawedzie[5]->setGeometry(w - k, 0, k, k);
-    krawedzie[6]->setGeometry(0, h - k, k, k);
-    krawedzie[7]->setGeometry(w - k, h - k, k, k);
-    for (KrawedzOkna* kr : krawedzie)
-        kr->raise();
+    UlozKrawedzie(krawedzie, GruboscKrawedzi);
 
     ustawMenuDolne();
     if (!pnlBannerSpons->isHidden() && pnlBannerSpons->height() != WysokoscPaskaBanerow) {
@@ -902,6 +919,12 @@ void TfrmGlowna::WczytajOpcje() {
 }
 
 void TfrmGlowna::zapiszOpcje_save(const QString& ARodzajOpcji) { davevo::zapiszOpcje_save(*this, ARodzajOpcji); }
+
+void TfrmGlowna::ShowHelpWithParameter(const QString& AParametr) { PokazPomoc(AParametr); }
+
+void TfrmGlowna::przepiszKRSHelpowy(const QString& krs) {
+    Q_UNUSED(krs);
+}
 
 void TfrmGlowna::zapiszEmailFormularzaPodziekowan(const QString& email) {
     davevo::zapiszEmailFormularzaPodziekowan(*this, email);

@@ -10,6 +10,7 @@
 #include "data/wz_forma.h"
 #include "forms/vevavu_button.h"
 #include "forms/vevavu_sc_panel.h"
+#include "shell/frm_pomoc.h"
 #include "shell/opcje_programu.h"
 #include "shell/run_state.h"
 #include "shell/version_query.h"
@@ -62,6 +63,12 @@ private:
     Qt::Edges krawedzie_;
 };
 
+// The eight edge panels of a borderless window (left, right, top, bottom,
+// then the corners top-left, top-right, bottom-left, bottom-right) with the
+// given names, and their places along the window's edges, k pixels thick.
+std::array<KrawedzOkna*, 8> UtworzKrawedzie(QWidget* okno, const std::array<const char*, 8>& nazwy);
+void UlozKrawedzie(const std::array<KrawedzOkna*, 8>& krawedzie, int k);
+
 // The title bar: a press drags the window (not while maximized), a double
 // click toggles maximized.
 class PasekGlowny : public KrawedzOkna {
@@ -94,7 +101,8 @@ class TfrmGlowna : public TwzForma,
                    public OpcjeProgramu,
                    public RunState,
                    public ServerOptions,
-                   public OknoGlowne {
+                   public OknoGlowne,
+                   public GospodarzPomocy {
     Q_OBJECT
 public:
     // The main window's creation: run state, options, header, pictures.
@@ -176,6 +184,8 @@ public:
 
     // The options and the writers of option values.
     OpcjeProgramu& opcje() override { return *this; }
+    // The guide at a topic, in the program's help window.
+    void ShowHelpWithParameter(const QString& AParametr) override;
     void WczytajOpcje();
     void zapiszOpcje_save(const QString& ARodzajOpcji);
     void zapiszEmailFormularzaPodziekowan(const QString& email);
@@ -189,7 +199,11 @@ public:
     void odpalInfoLink(const QString& ALink);
     // Whether the help window may offer to insert a KRS number: no set is
     // open until the wizard exists.
-    bool czyHelpMozeUdostepnicZmianeKrsu() const { return false; }
+    bool czyHelpMozeUdostepnicZmianeKrsu() const override { return false; }
+    bool czyWstawiacKRSHelpowy() const override { return opcje_czyWstawiacKRSHelpowy; }
+    // With a set open, the wizard puts the KRS into the 1.5% field; with none
+    // open there is nothing to put it in.
+    void przepiszKRSHelpowy(const QString& krs) override;
 
     // Layout.
     void UstawNaglowek();

@@ -7,6 +7,8 @@
 #include "platform/net/fake_http_client.h"
 #include "platform/shell/program_folder.h"
 #include "shell/frm_glowna.h"
+#include "shell/frm_podziekowanie.h"
+#include "shell/frm_pomoc.h"
 #include "shell/frm_splash.h"
 #include "shell/start_programu.h"
 #include "tools/support/picture_files.h"
@@ -100,6 +102,33 @@ bool glowneOkno(const QString& nazwa, const QList<QPair<QString, QString>>& opcj
             "<p>W zeznaniu za 2025 rok możesz przekazać 1,5% podatku wybranej organizacji pożytku publicznego.</p>"
             "<p><a href='https://www.example.pl/'>Dowiedz się więcej</a></p>"));
         ok = zapisz(tools::grabWidget(wiadomosc), QStringLiteral("wiadomosci.png")) && ok;
+        // The guide on its introduction, with the pages the build put
+        // beside the program.
+        QDir(programFolder.path()).mkdir(QStringLiteral("help"));
+        const QDir strony(QCoreApplication::applicationDirPath() + QStringLiteral("/help"));
+        for (const QString& plik : strony.entryList({QStringLiteral("*.htm")}, QDir::Files))
+            QFile::copy(strony.filePath(plik), programFolder.filePath(QStringLiteral("help/") + plik));
+        OknoPomocy->ShowHelpWithParameter(QStringLiteral("wstep"));
+        QApplication::processEvents();
+        ok = zapisz(tools::grabWidget(*OknoPomocy), QStringLiteral("pomoc_wstep.png")) && ok;
+        OknoPomocy->ShowHelpWithParameter(QStringLiteral("deklaracje_podatkowe_pit_28a"));
+        QApplication::processEvents();
+        ok = zapisz(tools::grabWidget(*OknoPomocy), QStringLiteral("pomoc_1procent.png")) && ok;
+        OknoPomocy->hide();
+        // The thank-you window on a page of the maker's site.
+        okno.opcje_hostStronaProducenta = QStringLiteral("https://www.example.pl");
+        FakeHttpClient strona;
+        HttpReply odpowiedz = FakeHttpClient::okReply(
+            "<html><head><meta charset=\"utf-8\"></head><body style=\"font-family: 'DejaVu Sans'\">"
+            "<h1 style=\"color:#3782BF\">Dzi\xc4\x99kujemy za rozliczenie z programem davevo!</h1>"
+            "<p>Tw\xc3\xb3j PIT jest gotowy. Podaj adres e-mail, a przypomnimy Ci o rozliczeniu w przysz\xc5\x82ym roku.</p>"
+            "<p><a href=\"davevo:GetPrecis?OK%3Ajan%40example.pl\">Zapisz adres jan@example.pl</a></p>"
+            "<p><a href=\"https://www.example.pl/pomoc\">Pomoc techniczna</a></p></body></html>");
+        odpowiedz.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/html; charset=utf-8")));
+        strona.repliesByPath.insert(QStringLiteral("/podziekowanie"), odpowiedz);
+        TfrmPodziekowanieNaKoniecShow podziekowanie(okno, okno, strona);
+        podziekowanie.Nawiguj(QUrl(QStringLiteral("https://www.example.pl/podziekowanie?rok=2025")));
+        ok = zapisz(tools::grabWidget(podziekowanie), QStringLiteral("podziekowanie.png")) && ok;
         okno.resize(1600, 900);
         QApplication::processEvents();
         ok = zapisz(okno.grab().toImage(), QStringLiteral("glowna_1600.png")) && ok;
