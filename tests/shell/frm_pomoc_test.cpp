@@ -1,5 +1,6 @@
 #include "shell/frm_pomoc.h"
 
+#include "data/okno_glowne.h"
 #include "data/zaszyfrowane_ini.h"
 #include "platform/net/fake_http_client.h"
 #include "shell/frm_glowna.h"
@@ -21,7 +22,7 @@ namespace {
 
 // The main window's side of the guide: its two answers and the KRS numbers
 // handed to it.
-struct Glowna : GospodarzPomocy {
+struct Gospodarz : GospodarzPomocy {
     bool opcja = false;
     bool moze = false;
     QStringList krs;
@@ -43,7 +44,7 @@ void strona(const QString& sciezka, const QString& tytul)
 struct Pomoc {
     test::FakeServices services;
     test::TempProgramFolder folder;
-    Glowna glowna;
+    Gospodarz glowna;
     std::unique_ptr<TfrmHelpShow> okno;
 
     Pomoc()
@@ -258,6 +259,13 @@ TEST(TfrmGlowna, TheGuideIsMadeHiddenAtStartAndTheHelpMenuOpensItsTopics)
         EXPECT_EQ(OknoPomocy->WebBrowser->page().fileName(), QLatin1String(temat) + QStringLiteral(".htm"));
         EXPECT_FALSE(OknoPomocy->WebBrowser->toPlainText().isEmpty());
     }
+    // Windows below the main window reach the guide through its interface.
+    InstalujGlowna(&glowna);
+    davevo::Glowna().ShowHelpWithParameter(QStringLiteral("nip_czy_pesel"));
+    InstalujGlowna(nullptr);
+    EXPECT_EQ(OknoPomocy->WebBrowser->page().fileName(), QStringLiteral("nip_czy_pesel.htm"));
+    EXPECT_EQ(OknoPomocy->parameter, QStringLiteral("nip_czy_pesel"));
+
     // The real 1.5% page offers its organisations; with no set open nothing
     // takes the number, and the guide hides.
     OknoPomocy->ShowHelpWithParameter(QStringLiteral("deklaracje_podatkowe_pit_28a"));
