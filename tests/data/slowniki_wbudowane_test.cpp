@@ -62,13 +62,12 @@ TEST(SlownikiWbudowaneTest, a_new_database_is_filled_from_the_built_in_dictionar
 // The enumerations (code -> description) of one of the ministry's code lists.
 QMap<QString, QString> kodyMinisterstwa(const QString& sciezka)
 {
-    QFile plik(test::sharedDir() + QStringLiteral("/xsd/crd.gov.pl/xml/schematy/dziedzinowe/mf/") + sciezka);
     QMap<QString, QString> kody;
-    if (!plik.open(QIODevice::ReadOnly))
-        return kody;
     static const QRegularExpression wpis(QStringLiteral(
         "<xsd:enumeration value=\"([^\"]+)\">\\s*<xsd:annotation>\\s*<xsd:documentation>([^<]*)</xsd:documentation>"));
-    for (auto m = wpis.globalMatch(QString::fromUtf8(plik.readAll())); m.hasNext();) {
+    const QByteArray tekst =
+        test::ministrySchema(QStringLiteral("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/") + sciezka);
+    for (auto m = wpis.globalMatch(QString::fromUtf8(tekst)); m.hasNext();) {
         const auto z = m.next();
         kody.insert(z.captured(1), z.captured(2).simplified());
     }
@@ -115,12 +114,9 @@ TEST(SlownikiWbudowaneTest, official_code_lists_agree_with_the_ministry)
         {"agricultural branches", "2011/06/21/eD/KodyDSPR/KodyDzialowSpecjalnychProdukcjiRolnej_v2-0E.xsd", 4,
          "Numer", "Nazwa", true},
     };
-    int porownane = 0;
     for (const Lista& l : listy) {
         const QMap<QString, QString> urzedowe = kodyMinisterstwa(QString::fromLatin1(l.xsd));
-        if (urzedowe.isEmpty())
-            continue;
-        ++porownane;
+        ASSERT_FALSE(urzedowe.isEmpty()) << l.co << ": no codes read from " << l.xsd;
         const QMap<QString, QString> nasze = kodySlownika(l.indeks, l.kod, l.nazwa);
         EXPECT_EQ(nasze.keys(), urzedowe.keys()) << l.co;
         for (auto it = urzedowe.begin(); it != urzedowe.end(); ++it) {
@@ -132,9 +128,6 @@ TEST(SlownikiWbudowaneTest, official_code_lists_agree_with_the_ministry)
             }
         }
     }
-    if (porownane == 0)
-        GTEST_SKIP() << "the ministry's code lists are not at hand in " << test::sharedDir().toStdString()
-                     << "/xsd; nothing compared";
 }
 
 } // namespace

@@ -128,13 +128,11 @@ TEST(Weryfikacja, OldIdentifiersMapOntoTheFourHundredOfficialOfficeCodes)
     const QList<QString> codes = mapped.values();
     EXPECT_EQ(QSet<QString>(codes.begin(), codes.end()).size(), 400) << "two identifiers share a code";
 
-    QFile xsd(test::sharedDir() + QStringLiteral("/xsd/crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/01/05/eD/"
-                                                  "KodyUrzedowSkarbowych/KodyUrzedowSkarbowych_v8-0E.xsd"));
-    if (!xsd.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "the ministry's office code list is not at hand: " << xsd.fileName().toStdString();
+    const QByteArray xsd = test::ministrySchema(QStringLiteral(
+        "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/01/05/eD/KodyUrzedowSkarbowych/KodyUrzedowSkarbowych_v8-0E.xsd"));
     QSet<QString> official;
     const QRegularExpression value(QStringLiteral("enumeration value=\"(\\d{4})\""));
-    for (auto m = value.globalMatch(QString::fromUtf8(xsd.readAll())); m.hasNext();)
+    for (auto m = value.globalMatch(QString::fromUtf8(xsd)); m.hasNext();)
         official.insert(m.next().captured(1));
     ASSERT_EQ(official.size(), 400);
     for (auto it = mapped.cbegin(); it != mapped.cend(); ++it)

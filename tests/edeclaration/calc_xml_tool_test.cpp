@@ -43,8 +43,7 @@ void zapisz(const QString& sciezka, const QString& tekst)
 
 TEST(CalcXmlTool, writes_the_stored_declaration_with_the_programs_own_dictionaries)
 {
-    if (!QFile::exists(Narzedzie))
-        GTEST_SKIP() << "davevo-tool is not built";
+    ASSERT_FALSE(builtProgram("davevo-tool").isEmpty());
     QTemporaryDir dir;
     const QString programu = dir.filePath("program");
     QDir().mkpath(programu);
@@ -70,21 +69,18 @@ TEST(CalcXmlTool, writes_the_stored_declaration_with_the_programs_own_dictionari
     EXPECT_TRUE(tresc.contains("<KodUrzedu>1433</KodUrzedu>")) << "the office's code from the built-in dictionary";
     EXPECT_TRUE(tresc.contains("<KodPocztowy>02-515</KodPocztowy>"));
     EXPECT_FALSE(QFile::exists(QDir(programu).filePath("Dane.db"))) << "the user's database is never touched";
-    if (haveXsd()) {
-        QStringList nazwy;
-        for (const Zalacznik& z : zalaczniki(tresc)) {
-            nazwy << z.nazwa;
-            EXPECT_EQ(waliduj(z.tekst, z.nazwa.startsWith("zo3x") ? SchematPITO : SchematPITD), QStringList())
-                << z.tekst.toStdString();
-        }
-        EXPECT_EQ(nazwy, (QStringList{"zo3x:Zalacznik_PIT_O", "zd:Zalacznik_PIT_D"}));
+    QStringList nazwy;
+    for (const Zalacznik& z : zalaczniki(tresc)) {
+        nazwy << z.nazwa;
+        EXPECT_EQ(waliduj(z.tekst, z.nazwa.startsWith("zo3x") ? SchematPITO : SchematPITD), QStringList())
+            << z.tekst.toStdString();
     }
+    EXPECT_EQ(nazwy, (QStringList{"zo3x:Zalacznik_PIT_O", "zd:Zalacznik_PIT_D"}));
 }
 
 TEST(CalcXmlTool, errors_exit_with_2_and_leave_no_file)
 {
-    if (!QFile::exists(Narzedzie))
-        GTEST_SKIP() << "davevo-tool is not built";
+    ASSERT_FALSE(builtProgram("davevo-tool").isEmpty());
     QTemporaryDir dir;
     const QString xml = dir.filePath("out.xml");
     struct Case {

@@ -2,8 +2,8 @@
 
 // What the e-declaration tests share: a database module with small
 // dictionaries, the wizard data, running the factory and reading back the
-// stored record, and validation against the ministry's schemas through the
-// shared catalog (skipped, with a message, when the schemas are absent).
+// stored record, and validation against the ministry's schemas of the test
+// data through their catalog.
 
 #include "data/kreator_dane.h"
 #include "edeclaration/fabryka.h"
@@ -27,14 +27,6 @@
 #include <vector>
 
 namespace davevo::test {
-
-inline QString xsdDir() { return sharedDir() + QStringLiteral("/xsd"); }
-inline bool haveXsd() { return QFileInfo::exists(xsdDir() + QStringLiteral("/catalog.xml")); }
-
-#define SKIP_WITHOUT_XSD()                                                                                   \
-    if (!davevo::test::haveXsd())                                                                            \
-    GTEST_SKIP() << "the ministry's schemas are not at " << davevo::test::xsdDir().toStdString()             \
-                 << " (shared/xsd with catalog.xml); schema validation skipped"
 
 inline const QString SchematPIT38 = QStringLiteral("http://crd.gov.pl/wzor/2025/10/09/13914/schemat.xsd");
 inline const QString SchematPITO = QStringLiteral(
@@ -60,7 +52,7 @@ inline QStringList waliduj(const QByteArray& tekst, const QString& schemat)
     static std::map<QString, std::unique_ptr<xml::SchemaValidator>> cache;
     auto& v = cache[schemat];
     if (!v)
-        v = std::make_unique<xml::SchemaValidator>(schemat, xsdDir() + QStringLiteral("/catalog.xml"));
+        v = std::make_unique<xml::SchemaValidator>(schemat, schemaCatalog());
     return v->validate(tekst);
 }
 

@@ -62,7 +62,6 @@ protected:
 
 TEST_F(EDeklaracjaZestawuTest, a_calculated_pit37_with_pito_pitd_and_pit2k_stores_valid_attachments)
 {
-    SKIP_WITHOUT_XSD();
     const QString P = "PIT-37", p = "kom_pit37_";
     QString v = osobaTsv(P, p, "_podatnik", Jan, "JAN", "KOWALSKI", "1980-05-17") + adresTsv(P, p, "_podatnik");
     v += P + "\t" + p + "urzad\tUrząd Skarbowy w Bolesławcu\n";
@@ -93,7 +92,6 @@ TEST_F(EDeklaracjaZestawuTest, a_calculated_pit37_with_pito_pitd_and_pit2k_store
 
 TEST_F(EDeklaracjaZestawuTest, a_joint_pit37_carries_the_spouses_attachments_and_they_validate)
 {
-    SKIP_WITHOUT_XSD();
     const QString P = "PIT-37", p = "kom_pit37_";
     QString v = osobaTsv(P, p, "_podatnik", Jan, "JAN", "KOWALSKI", "1980-05-17") + adresTsv(P, p, "_podatnik");
     v += osobaTsv(P, p, "_malzonek", Anna, "ANNA", "KOWALSKA", "1982-02-01") + adresTsv(P, p, "_malzonek");
@@ -122,7 +120,6 @@ TEST_F(EDeklaracjaZestawuTest, a_joint_pit37_carries_the_spouses_attachments_and
 
 TEST_F(EDeklaracjaZestawuTest, a_calculated_pit38_with_pitzg_validates_whole)
 {
-    SKIP_WITHOUT_XSD();
     const QString P = "PIT-38", p = "kom_pit38_";
     QString v = osobaTsv(P, p, "_podatnik", Jan, "JAN", "KOWALSKI", "1980-05-17") + adresTsv(P, p, "_podatnik");
     // the year is typed: no calculation of this form fills it from the wizard

@@ -107,10 +107,8 @@ TEST_F(KomorkiUkladowTest, the_justification_of_a_correction_is_an_editable_text
     const QString tresc = edek().text("TRESC_PODPISANA");
     EXPECT_TRUE(tresc.contains("<zzu:P_13>Pominięto przychód.&#13;&#10;Korekta poz. 52.&#13;&#10;Jan</zzu:P_13>"))
         << tresc.toStdString();
-    if (haveXsd()) {
-        for (const Zalacznik& z : zalaczniki(tresc))
-            EXPECT_EQ(waliduj(z.tekst, SchematORDZU), QStringList()) << z.tekst.toStdString();
-    }
+    for (const Zalacznik& z : zalaczniki(tresc))
+        EXPECT_EQ(waliduj(z.tekst, SchematORDZU), QStringList()) << z.tekst.toStdString();
 }
 
 } // namespace

@@ -69,7 +69,6 @@ class Pit37Test : public EdekTest {};
 
 TEST_F(Pit37Test, each_nested_attachment_validates_against_its_own_schema)
 {
-    SKIP_WITHOUT_XSD();
     struct Case {
         const char* nazwa;
         std::function<void(FakeReport&)> przygotuj;
@@ -267,10 +266,8 @@ TEST_F(Pit37Test, a_return_on_the_built_in_layouts_is_written_and_stored_through
     EXPECT_EQ(odtworzony.GetCell("kom_pit37_imie_podatnik")->AsString(), "JAN");
     EXPECT_EQ(odtworzony.AnnexList().GetAnnex(1)->GetCell("kom_pit2K_kwota1")->AsFloat(), 300000.0);
 
-    if (haveXsd()) {
-        for (const Zalacznik& z : zalaczniki(tresc))
-            EXPECT_EQ(waliduj(z.tekst, SchematyZalacznikow.at(z.nazwa)), QStringList()) << z.tekst.toStdString();
-    }
+    for (const Zalacznik& z : zalaczniki(tresc))
+        EXPECT_EQ(waliduj(z.tekst, SchematyZalacznikow.at(z.nazwa)), QStringList()) << z.tekst.toStdString();
 }
 
 } // namespace

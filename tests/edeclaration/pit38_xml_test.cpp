@@ -36,7 +36,6 @@ class Pit38Test : public EdekTest {};
 
 TEST_F(Pit38Test, returns_validate_whole_against_the_ministry_schema)
 {
-    SKIP_WITHOUT_XSD();
     struct Case {
         const char* nazwa;
         std::function<void(FakeReport&)> przygotuj;
@@ -81,7 +80,6 @@ TEST_F(Pit38Test, returns_validate_whole_against_the_ministry_schema)
 
 TEST_F(Pit38Test, a_return_on_the_built_in_layouts_validates_through_the_form_engine)
 {
-    SKIP_WITHOUT_XSD();
     FakeReport f(dPIT38);
     wypelnij(f);
     blokOpp(f);

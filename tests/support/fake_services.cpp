@@ -2,6 +2,11 @@
 
 #include "platform/shell/program_folder.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 namespace davevo::test {
@@ -97,6 +102,52 @@ TempProgramFolder::~TempProgramFolder()
 }
 
 QString sourceDir() { return QStringLiteral(DAVEVO_SOURCE_DIR); }
-QString sharedDir() { return QStringLiteral(DAVEVO_SHARED_DIR); }
+
+QString schemaDir() { return sourceDir() + QStringLiteral("/tests/data/xsd"); }
+
+QString schemaCatalog()
+{
+    const QString catalog = schemaDir() + QStringLiteral("/catalog.xml");
+    if (!QFileInfo::exists(catalog))
+        ADD_FAILURE() << "the schema catalog is missing: " << catalog.toStdString();
+    return catalog;
+}
+
+QByteArray ministrySchema(const QString& url)
+{
+    QString path = url;
+    path.remove(QRegularExpression(QStringLiteral("^https?://")));
+    QFile file(schemaDir() + QLatin1Char('/') + path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "the schema " << url.toStdString() << " is not in the test data: "
+                      << file.fileName().toStdString() << " (see tests/data/xsd/README.md)";
+        return {};
+    }
+    return file.readAll();
+}
+
+QString builtProgram(const QString& name)
+{
+    const QString path = QStringLiteral(DAVEVO_BINARY_DIR "/bin/") + name;
+    if (QFileInfo(path).isExecutable())
+        return path;
+    ADD_FAILURE() << "the program " << name.toStdString() << " is not built: " << path.toStdString();
+    return {};
+}
+
+QString requiredTool(const QString& name)
+{
+    static const QMap<QString, QString> packages = {
+        {QStringLiteral("pdfinfo"), QStringLiteral("poppler-utils")},
+        {QStringLiteral("pdftotext"), QStringLiteral("poppler-utils")},
+        {QStringLiteral("pdffonts"), QStringLiteral("poppler-utils")},
+        {QStringLiteral("xmllint"), QStringLiteral("libxml2-utils")},
+    };
+    const QString path = QStandardPaths::findExecutable(name);
+    if (path.isEmpty())
+        ADD_FAILURE() << name.toStdString() << " is not installed (package "
+                      << packages.value(name, QStringLiteral("?")).toStdString() << "; scripts/setup.sh installs it)";
+    return path;
+}
 
 } // namespace davevo::test

@@ -101,8 +101,23 @@ private:
     QString previous_;
 };
 
-// Folders of the source tree and of the shared reference material.
+// The source tree.
 QString sourceDir();
-QString sharedDir();
+
+// The ministry's schemas the tests validate against (tests/data/xsd): their
+// folder, the catalog that resolves every URL to it, and the text of the
+// schema published at `url` (a file that is not there fails the test, naming it).
+QString schemaDir();
+QString schemaCatalog();
+QByteArray ministrySchema(const QString& url);
+
+// The path of a program the build makes (build/bin/<name>); a program that is
+// not there fails the test, naming the path, and gives an empty path.
+QString builtProgram(const QString& name);
+
+// The path of a tool the tests run from PATH (pdfinfo, xmllint); a tool that
+// is not installed fails the test with the package that brings it, and gives
+// an empty path.
+QString requiredTool(const QString& name);
 
 } // namespace davevo::test

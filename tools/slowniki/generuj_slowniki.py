@@ -5,9 +5,11 @@ currencies, special branches of agricultural production), the PKD 2025
 classification, the list of public-benefit organisations and the GeoNames
 postal codes with the TERYT voivodeship names.
 
-Usage: tools/slowniki/generuj_slowniki.py [SHARED_DIR] [OUT_DIR]
-  SHARED_DIR  folder with xsd/ and data/ (default: ../shared beside the repository)
+Usage: tools/slowniki/generuj_slowniki.py DATA_DIR [OUT_DIR]
+  DATA_DIR    folder with the public reference lists (pkd/, opp/, teryt/, kody_pocztowe/)
   OUT_DIR     default: resources/dictionaries
+The ministry's code lists are read from the repository's copies (tests/data/xsd),
+the same files the tests compare the dictionaries with.
 
 Documents larger than about a megabyte are written gzip-packed (".xml.gz");
 the program unpacks them when it reads the resource.
@@ -22,12 +24,11 @@ import sys
 from xml.sax.saxutils import escape
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SHARED = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(ROOT), "shared")
-if len(sys.argv) <= 1 and not os.path.isdir(SHARED):  # a worktree one level deeper
-    SHARED = os.path.join(os.path.dirname(os.path.dirname(ROOT)), "shared")
+if len(sys.argv) < 2:
+    sys.exit(__doc__)
+DATA = sys.argv[1]
 OUT = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "resources", "dictionaries")
-MF = os.path.join(SHARED, "xsd", "crd.gov.pl", "xml", "schematy", "dziedzinowe", "mf")
-DATA = os.path.join(SHARED, "data")
+MF = os.path.join(ROOT, "tests", "data", "xsd", "crd.gov.pl", "xml", "schematy", "dziedzinowe", "mf")
 PACK_ABOVE = 1_000_000
 
 OFFICES_XSD = os.path.join(MF, "2022/01/05/eD/KodyUrzedowSkarbowych/KodyUrzedowSkarbowych_v8-0E.xsd")

@@ -1,4 +1,5 @@
 #include "platform/report/report.h"
+#include "tests/support/fake_services.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,7 @@ const QString kLayout = QStringLiteral(DAVEVO_SOURCE_DIR "/tests/platform/report
 
 TEST(RenderTool, draws_a_layout_file_to_pdf_and_one_page_to_png)
 {
-    if (!QFile::exists(QStringLiteral(DAVEVO_BINARY_DIR "/bin/davevo-tool")))
-        GTEST_SKIP() << "davevo-tool is not built";
+    ASSERT_FALSE(davevo::test::builtProgram(QStringLiteral("davevo-tool")).isEmpty());
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
     const QString png = dir.filePath(QStringLiteral("out.png"));

@@ -1,5 +1,6 @@
 #include "platform/report/report.h"
 #include "tests/platform/report/test_cell.h"
+#include "tests/support/fake_services.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace davevo;
@@ -87,11 +87,11 @@ class Output : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::registerTestClasses();
+        davevo::report::test::registerTestClasses();
         registerReportClass<ProbeView>();
         ProbeView::seen.clear();
         ProbeView::fail = false;
-        report.loadFromXml(test::readTestData(QStringLiteral("sample_layout.xml")));
+        report.loadFromXml(davevo::report::test::readTestData(QStringLiteral("sample_layout.xml")));
     }
     void TearDown() override
     {
@@ -99,13 +99,14 @@ protected:
         VXTCurrentPrintType = ptNormal;
     }
 
-    // Runs a poppler tool; skips the test when it is not installed.
+    // Runs a poppler tool; a tool that is not installed fails the test.
     QString run(const QString& tool, const QStringList& arguments)
     {
-        if (QStandardPaths::findExecutable(tool).isEmpty())
+        const QString path = davevo::test::requiredTool(tool);
+        if (path.isEmpty())
             return {};
         QProcess process;
-        process.start(tool, arguments);
+        process.start(path, arguments);
         process.waitForFinished(30000);
         return QString::fromUtf8(process.readAllStandardOutput());
     }
@@ -300,8 +301,6 @@ TEST_F(Output, pdf_export_has_the_pages_sizes_text_and_embedded_fonts)
     exportPdf(report, path);
     const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
                                                         QStringLiteral("-l"), QStringLiteral("2"), path});
-    if (info.isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdfinfo) is not installed";
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page\\s+1 size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
         << info.toStdString();
@@ -340,8 +339,6 @@ TEST_F(Output, the_printer_sink_prints_the_range_on_the_pages_paper)
     }
     const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
                                                         QStringLiteral("-l"), QStringLiteral("2"), path});
-    if (info.isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdfinfo) is not installed";
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page\\s+1 size:\\s+595(\\.\\d+)? x 84[12]"))))
         << info.toStdString();

@@ -2,6 +2,8 @@
 
 #include "tests/support/fake_services.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -13,10 +15,7 @@ namespace {
 
 const char* const kOrdZu = "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/";
 
-QString catalogFile()
-{
-    return test::sharedDir() + QStringLiteral("/xsd/catalog.xml");
-}
+QString catalogFile() { return test::schemaCatalog(); }
 
 // An ORD-ZU attachment built the way the writers build it: prefixed names and
 // the namespace declared as a plain attribute.
@@ -41,9 +40,6 @@ Document ordZu(const QString& variant, bool withReason)
 
 TEST(XmlSchemaValidator, MinistrySchemaAcceptsAGoodDocumentAndNamesTheFaultsOfABadOne)
 {
-    if (!QFileInfo::exists(catalogFile()))
-        GTEST_SKIP() << "schema folder not present: " << catalogFile().toStdString();
-
     SchemaValidator validator(QString::fromLatin1(kOrdZu) + QStringLiteral("ORD-ZU(3)_v10-0E.xsd"), catalogFile());
 
     EXPECT_EQ(validator.validate(ordZu(QStringLiteral("3"), true)), QStringList());
@@ -65,10 +61,9 @@ TEST(XmlSchemaValidator, SchemaThatNeedsTheNetworkIsNotFetched)
 {
     // Without the catalog the import of the shared types would have to come from
     // the ministry's server: compiling must fail instead of going online.
-    if (!QFileInfo::exists(catalogFile()))
-        GTEST_SKIP() << "schema folder not present: " << catalogFile().toStdString();
-    const QString localCopy = test::sharedDir()
-        + QStringLiteral("/xsd/crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/ORD-ZU(3)_v10-0E.xsd");
+    const QString localCopy = test::schemaDir()
+        + QStringLiteral("/crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/ORD-ZU(3)_v10-0E.xsd");
+    ASSERT_TRUE(QFileInfo::exists(localCopy)) << localCopy.toStdString();
     try {
         SchemaValidator validator(localCopy);
         ADD_FAILURE() << "compiled without its import";
@@ -77,4 +72,22 @@ TEST(XmlSchemaValidator, SchemaThatNeedsTheNetworkIsNotFetched)
     }
     EXPECT_THROW(SchemaValidator validator(QStringLiteral("http://127.0.0.1:9/schemat.xsd")), Error);
     EXPECT_NO_THROW(SchemaValidator validator(localCopy, catalogFile()));
+}
+
+TEST(XmlSchemaValidator, EverySchemaOfTheTestDataCompilesOfflineByItsUrl)
+{
+    // A schema added to the test data without one of its imports (or on a host
+    // the catalog does not map) fails here, naming the file.
+    const QString root = test::schemaDir();
+    int compiled = 0;
+    for (QDirIterator it(root, {QStringLiteral("*.xsd")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString url = QStringLiteral("http://") + QDir(root).relativeFilePath(it.next());
+        try {
+            SchemaValidator validator(url, catalogFile());
+            ++compiled;
+        } catch (const Error& error) {
+            ADD_FAILURE() << url.toStdString() << ": " << error.what();
+        }
+    }
+    EXPECT_GE(compiled, 12);
 }

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -22,10 +21,14 @@ using davevo::test::SrodowiskoDruku;
 
 namespace {
 
+// Runs a poppler tool; a tool that is not installed fails the test.
 QString uruchom(const QString& program, const QStringList& argumenty)
 {
+    const QString sciezka = davevo::test::requiredTool(program);
+    if (sciezka.isEmpty())
+        return {};
     QProcess p;
-    p.start(program, argumenty);
+    p.start(sciezka, argumenty);
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -149,9 +152,6 @@ TEST(PdfExport, PreviewsPdfButtonProposesTheDatedNameWithoutAWizard)
 
 TEST(PdfExport, Pit37SetGivesOnePdfWithEveryPageItsSizeOrientationAndText)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) are not installed";
     SrodowiskoDruku env;
     QTemporaryDir folder;
     auto pit37 = formularz(QStringLiteral("PIT37"));
@@ -193,8 +193,6 @@ TEST(PdfExport, Pit37SetGivesOnePdfWithEveryPageItsSizeOrientationAndText)
 
 TEST(PdfExport, SetsFormsWithoutAWindowInOneFile)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdfinfo) are not installed";
     SrodowiskoDruku env;
     QTemporaryDir folder;
     auto a = raportStron(QStringLiteral("A"), 3);
