@@ -7,6 +7,7 @@
 #include "resources/dictionary_resources.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -105,36 +106,86 @@ TdmBazaDanych::~TdmBazaDanych()
         dmBazaDanych = nullptr;
 }
 
+QString PlikTworzonejBazy(const QString& sciezkaBazy)
+{
+    return sciezkaBazy + QStringLiteral(".tmp");
+}
+
+QString KomunikatUszkodzonejBazy(const QString& sciezkaBazy)
+{
+    return QStringLiteral("Plik \"%1\" nie jest bazą danych programu albo jest uszkodzony. Pozostawiono go bez "
+                          "zmian, a program zostanie zamknięty.\n\nJeśli plik zawiera Twoje dane, zachowaj jego "
+                          "kopię. Po przeniesieniu pliku w inne miejsce program przy następnym uruchomieniu "
+                          "utworzy nową bazę danych.")
+        .arg(QDir::toNativeSeparators(sciezkaBazy));
+}
+
 void TdmBazaDanych::DataModuleCreate()
 {
     conPolaczenie.close();
     utworzono_ = false;
-    if (QFileInfo::exists(sciezka_)) {
-        zmiany_ = db::AktualizujStrukture(sciezka_, *StrukturaBazy(sciezka_));
-    } else {
-        db::UtworzKatalog(*StrukturaBazy(sciezka_));
-        utworzono_ = true;
-    }
-    conPolaczenie.open(sciezka_);
-    setDictionaryLookup(this);
-    if (utworzono_) {
+    zmiany_ = {};
+    const QFileInfo plik(sciezka_);
+    // An empty file holds nothing anyone made: it is built anew like a
+    // missing one. Any other file is the user's and is only upgraded.
+    if (plik.exists() && !(plik.isFile() && plik.size() == 0)) {
+        if (!db::isDatabaseFile(sciezka_))
+            throw db::DbError(KomunikatUszkodzonejBazy(sciezka_));
         try {
-            InitTabele(-1);
-        } catch (...) {
-            // The file holds nothing of the user's yet: remove it, so the
-            // next start creates it again and fills the dictionaries anew
-            // instead of going on with empty ones.
-            setDictionaryLookup(nullptr);
-            for (int i = 0; i < OpisySlownikow().size(); ++i)
-                zbiorSlownika(i).close();
-            conPolaczenie.close();
-            QFile::remove(sciezka_);
-            utworzono_ = false;
-            throw;
+            zmiany_ = db::AktualizujStrukture(sciezka_, *StrukturaBazy(sciezka_));
+            conPolaczenie.open(sciezka_);
+        } catch (const db::DbError& blad) {
+            if (blad.damagedFile())
+                throw db::DbError(KomunikatUszkodzonejBazy(sciezka_), blad.engineCode());
+            throw db::DbError(QStringLiteral("Nie można otworzyć bazy danych \"%1\": %2")
+                                  .arg(QDir::toNativeSeparators(sciezka_), blad.message()),
+                              blad.engineCode());
         }
+    } else {
+        zbudujNowaBaze();
+        utworzono_ = true;
+        conPolaczenie.open(sciezka_);
     }
+    setDictionaryLookup(this);
     PamietanaNazwa.clear();
     PamietanyOpis.clear();
+}
+
+void TdmBazaDanych::zbudujNowaBaze()
+{
+    // What an earlier start left half built is of no use: start over.
+    const QString tymczasowa = PlikTworzonejBazy(sciezka_);
+    if (!db::removeDatabaseFile(tymczasowa))
+        throw db::DbError(QStringLiteral("Nie można usunąć pliku \"%1\".").arg(QDir::toNativeSeparators(tymczasowa)));
+    const auto krok = [this](const QString& nazwa) {
+        if (poKrokuTworzenia)
+            poKrokuTworzenia(nazwa);
+    };
+    try {
+        db::UtworzKatalog(*StrukturaBazy(tymczasowa));
+        krok(QStringLiteral("tabele"));
+        {
+            db::SqlConnection polaczenie;
+            polaczenie.open(tymczasowa);
+            // Nothing here needs to outlast a stop: the file is used only once
+            // it is complete, and goes to the disk as a whole before that.
+            polaczenie.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+            polaczenie.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+            std::unique_ptr<PostepWczytywania> postep = pokazPostep(int(KolejnoscPelnegoWczytania().size()));
+            for (int indeks : KolejnoscPelnegoWczytania()) {
+                wypelnijSlownik(polaczenie, indeks, postep.get());
+                krok(OpisySlownikow().at(indeks).tabela);
+            }
+        }
+        // A journal left beside a missing or empty file belongs to no
+        // database; beside the new one the engine would play it back.
+        QFile::remove(sciezka_ + QStringLiteral("-journal"));
+        // One step: the file is either still missing (or empty) or complete.
+        db::moveDatabaseIntoPlace(tymczasowa, sciezka_);
+    } catch (...) {
+        db::removeDatabaseFile(tymczasowa);
+        throw;
+    }
 }
 
 // --- settings store -------------------------------------------------------
@@ -230,21 +281,26 @@ db::Dataset& TdmBazaDanych::zbiorSlownika(int indeks)
     return *zbiory[indeks];
 }
 
-void TdmBazaDanych::wczytajSlownik(int indeks, PostepWczytywania* postep, bool zKomunikatem)
+void TdmBazaDanych::wypelnijSlownik(db::SqlConnection& polaczenie, int indeks, PostepWczytywania* postep)
 {
     const OpisSlownika& opis = OpisySlownikow().at(indeks);
     resources::initDictionaryResources();
     // The document is read whole first, so a damaged one changes nothing.
     const RekordySlownika rekordy = CzytajSlownik(opis, folderSlownikow);
-    WczytajSlownik(conPolaczenie, opis, rekordy, postep);
+    WczytajSlownik(polaczenie, opis, rekordy, postep);
+}
+
+void TdmBazaDanych::wczytajSlownik(int indeks, PostepWczytywania* postep, bool zKomunikatem)
+{
+    wypelnijSlownik(conPolaczenie, indeks, postep);
     db::Dataset& zbior = zbiorSlownika(indeks);
     zbior.close();
     zbior.open();
     if (zKomunikatem)
-        KomunikatOK(opis.komunikat, 1);
+        KomunikatOK(OpisySlownikow().at(indeks).komunikat, 1);
 }
 
-void TdmBazaDanych::InitTabele(int Index)
+std::unique_ptr<PostepWczytywania> TdmBazaDanych::pokazPostep(int tabel)
 {
     std::unique_ptr<PostepWczytywania> postep = fabrykaPostepu ? fabrykaPostepu() : nullptr;
     if (postep) {
@@ -252,9 +308,16 @@ void TdmBazaDanych::InitTabele(int Index)
         postep->KrokTabela(QStringLiteral("Aktualizacja tabeli..."), 1);
         postep->KrokWiersza(QStringLiteral("Pozostało wierszy..."), 1);
         postep->Pokaz();
-        postep->ResetTabele(Index == -1 ? int(KolejnoscPelnegoWczytania().size()) : 1);
+        postep->ResetTabele(tabel);
     }
     QCoreApplication::processEvents();
+    return postep;
+}
+
+void TdmBazaDanych::InitTabele(int Index)
+{
+    std::unique_ptr<PostepWczytywania> postep =
+        pokazPostep(Index == -1 ? int(KolejnoscPelnegoWczytania().size()) : 1);
     if (Index >= 0 && Index < OpisySlownikow().size()) {
         wczytajSlownik(Index, postep.get(), true);
     } else if (Index == -1) {

@@ -36,10 +36,14 @@ public:
     TdmBazaDanych(const TdmBazaDanych&) = delete;
     TdmBazaDanych& operator=(const TdmBazaDanych&) = delete;
 
-    // Creates the file from the structure (and fills the dictionaries) when
-    // it is missing, else brings it up to the structure; then connects.
-    // Throws db::DbError when the file cannot be created, upgraded or opened;
-    // a new file whose dictionaries could not be filled is removed again.
+    // Builds a new file whole (every table and every dictionary) when there
+    // is none or it is empty, else brings the existing file up to the
+    // structure; then connects. A new file is built under a temporary name
+    // (PlikTworzonejBazy) and takes its place only when complete, so a start
+    // that stops half way leaves nothing that passes for a database and the
+    // next start builds it again. Throws db::DbError when the file cannot be
+    // built, upgraded or opened; a file that is not a database gets a message
+    // naming it and is left as it was.
     void DataModuleCreate();
 
     QString sciezka() const { return sciezka_; }
@@ -75,6 +79,10 @@ public:
     // Where dictionaries are read from, and how progress is shown (seams).
     QString folderSlownikow = QStringLiteral(":/dictionaries");
     std::function<std::unique_ptr<PostepWczytywania>()> fabrykaPostepu;
+    // Called after each finished step of building a new file: "tabele" once
+    // the tables exist, then the table name of each dictionary once it is
+    // filled (seam: tests stop the start there).
+    std::function<void(const QString& krok)> poKrokuTworzenia;
 
     db::SqlConnection conPolaczenie;
     db::SqlConnection conPolaczenie_import;
@@ -118,6 +126,9 @@ private:
     // module is connected).
     std::optional<QString> locate(const QString& table, const QString& keyColumn, const QString& key,
                                   const QString& resultColumn) override;
+    void zbudujNowaBaze();
+    std::unique_ptr<PostepWczytywania> pokazPostep(int tabel);
+    void wypelnijSlownik(db::SqlConnection& polaczenie, int indeks, PostepWczytywania* postep);
     void wczytajSlownik(int indeks, PostepWczytywania* postep, bool zKomunikatem);
     QString odczytaj(const QString& kolumna, const QString& klucz, const QString& domyslnie, bool pustyToDomyslny);
     void zapisz(const QString& kolumna, const QString& klucz, const QString& wartosc);
@@ -126,6 +137,12 @@ private:
     bool utworzono_ = false;
     db::UpgradeNotes zmiany_;
 };
+
+// Where a new database file is built before it takes its place.
+QString PlikTworzonejBazy(const QString& sciezkaBazy);
+
+// The message for a file at the database's place that is not a database.
+QString KomunikatUszkodzonejBazy(const QString& sciezkaBazy);
 
 // The program's one database module (set by the start-up).
 extern TdmBazaDanych* dmBazaDanych;

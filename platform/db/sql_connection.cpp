@@ -2,6 +2,7 @@
 
 #include <QAtomicInteger>
 #include <QCollator>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -9,6 +10,13 @@
 #include <QSqlRecord>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace davevo::db {
 
@@ -99,11 +107,63 @@ QString errorText(const QSqlError& error)
     return text;
 }
 
+DbError engineError(const QSqlError& error)
+{
+    return DbError(errorText(error), error.nativeErrorCode().toInt());
+}
+
 } // namespace
 
 QString foldCase(const QString& text)
 {
     return text.toCaseFolded();
+}
+
+bool isDatabaseFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    static const QByteArray header("SQLite format 3", 16); // with its closing zero byte
+    return file.read(header.size()) == header;
+}
+
+bool removeDatabaseFile(const QString& path)
+{
+    bool removed = true;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const QString file = path + QLatin1String(suffix);
+        if (QFileInfo::exists(file) && !QFile::remove(file))
+            removed = false;
+    }
+    return removed;
+}
+
+namespace {
+
+bool syncPath(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+} // namespace
+
+void moveDatabaseIntoPlace(const QString& from, const QString& target)
+{
+    const auto fail = [&](const QString& why) {
+        return DbError(QStringLiteral("Cannot put %1 in place of %2: %3").arg(from, target, why));
+    };
+    if (!syncPath(from, O_RDONLY))
+        throw fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) != 0)
+        throw fail(QString::fromLocal8Bit(std::strerror(errno)));
+    // The new name itself lasts once the folder is on the disk.
+    syncPath(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY);
 }
 
 QString quoteIdentifier(const QString& name)
@@ -134,10 +194,10 @@ void SqlConnection::open(const QString& path, Mode mode)
     if (mode == Mode::ReadOnly)
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!database.open()) {
-        const QString text = errorText(database.lastError());
+        const DbError error = engineError(database.lastError());
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(name_);
-        throw DbError(text);
+        throw error;
     }
     path_ = path;
     try {
@@ -181,11 +241,11 @@ QSqlQuery SqlConnection::exec(const QString& sql, const QVariantList& values) co
     QSqlQuery query(database());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw DbError(errorText(query.lastError()));
+        throw engineError(query.lastError());
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
-        throw DbError(errorText(query.lastError()));
+        throw engineError(query.lastError());
     return query;
 }
 
@@ -221,7 +281,7 @@ void SqlConnection::begin()
 {
     if (depth_ == 0) {
         if (!database().transaction())
-            throw DbError(errorText(database().lastError()));
+            throw engineError(database().lastError());
     } else {
         exec(QStringLiteral("SAVEPOINT level%1").arg(depth_));
     }
@@ -234,7 +294,7 @@ void SqlConnection::commit()
         throw DbError(QStringLiteral("No transaction to commit."));
     if (depth_ == 1) {
         if (!database().commit())
-            throw DbError(errorText(database().lastError()));
+            throw engineError(database().lastError());
     } else {
         exec(QStringLiteral("RELEASE level%1").arg(depth_ - 1));
     }

@@ -74,6 +74,19 @@ private:
 // The text folded the way PL_NOCASE compares it (all Polish letters included).
 QString foldCase(const QString& text);
 
+// Whether the file begins as every SQLite database file begins. Only reads,
+// so a file that is something else is left exactly as it was.
+bool isDatabaseFile(const QString& path);
+
+// Removes a database file with the journal and log files the engine keeps
+// beside it; true when none of them is left.
+bool removeDatabaseFile(const QString& path);
+
+// Puts a finished database file in the place of `target` (replacing an empty
+// one) in one step, its content on the disk first: after a power cut the
+// target is either as it was or complete. Throws DbError.
+void moveDatabaseIntoPlace(const QString& from, const QString& target);
+
 // Quotes a name from code (table or column) for SQL; refuses anything that
 // is not a plain identifier, so no outside text can become SQL.
 QString quoteIdentifier(const QString& name);

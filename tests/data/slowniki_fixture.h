@@ -100,14 +100,19 @@ inline void zapiszSlownik(const QString& folder, int indeks, const QString& tres
     plik.write(tresc.toUtf8());
 }
 
+inline void zapiszMaleSlowniki(const QString& folder)
+{
+    const QMap<int, QString> d = maleSlowniki();
+    for (auto it = d.begin(); it != d.end(); ++it)
+        zapiszSlownik(folder, it.key(), it.value());
+}
+
 // A module on a fresh program folder, created with the small dictionaries.
 class ModulBazy {
 public:
     ModulBazy()
     {
-        const QMap<int, QString> d = maleSlowniki();
-        for (auto it = d.begin(); it != d.end(); ++it)
-            zapiszSlownik(slowniki.path(), it.key(), it.value());
+        zapiszMaleSlowniki(slowniki.path());
         modul = std::make_unique<TdmBazaDanych>(folder.file("Dane.db"));
         modul->folderSlownikow = slowniki.path();
         modul->fabrykaPostepu = [this] { return std::make_unique<RecordingProgress>(postep); };

@@ -132,20 +132,36 @@ TEST(StartProgramu, TheSplashShowsOnlyWhenTheOptionsAskForItWithItsStartButton) 
     }
 }
 
-TEST(StartProgramu, AnUnusableDatabaseFileIsReportedAndEndsTheProgramWithAnError) {
-    test::FakeServices services;
-    test::TempProgramFolder folder;
-    zapiszOpcje(folder, QStringLiteral("[opcje]\r\n"));
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Dane.db")));
-    FakeHttpClient http;
-    StartProgramu start(http);
+TEST(StartProgramu, AnUnusableDatabaseFileIsReportedByNameAndEndsTheProgramWithAnError) {
+    for (const bool folderZamiastPliku : {true, false}) {
+        SCOPED_TRACE(folderZamiastPliku ? "a folder named Dane.db" : "a file of other bytes named Dane.db");
+        test::FakeServices services;
+        test::TempProgramFolder folder;
+        zapiszOpcje(folder, QStringLiteral("[opcje]\r\n"));
+        const QString baza = folder.file(QStringLiteral("Dane.db"));
+        const QByteArray inne("PK\x03\x04 not a database", 24);
+        if (folderZamiastPliku) {
+            ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Dane.db")));
+        } else {
+            QFile plik(baza);
+            ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+            plik.write(inne);
+        }
+        FakeHttpClient http;
+        StartProgramu start(http);
 
-    EXPECT_FALSE(start.Uruchom());
-    EXPECT_EQ(start.KodWyjscia(), 1);
-    ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_EQ(services.messages.shown[0].kind, 3);
-    EXPECT_FALSE(services.messages.shown[0].text.isEmpty());
-    EXPECT_EQ(start.glowna(), nullptr);
+        EXPECT_FALSE(start.Uruchom());
+        EXPECT_EQ(start.KodWyjscia(), 1);
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].kind, 3);
+        EXPECT_EQ(services.messages.shown[0].text, KomunikatUszkodzonejBazy(baza));
+        EXPECT_EQ(start.glowna(), nullptr);
+        if (!folderZamiastPliku) {
+            QFile plik(baza);
+            ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+            EXPECT_EQ(plik.readAll(), inne) << "left as it was";
+        }
+    }
 }
 
 TEST(StartProgramu, CalculationsReadTheMainWindowsOptionsUntilTheEnd) {
