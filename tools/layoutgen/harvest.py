@@ -321,6 +321,13 @@ def usage_of(name, windows, writer_form, declared=None):
                  # the change marks of the registration forms and the NIP-7 status boxes read as ticked
                  r"_zmiana$|^kom_nip7_(podatnik|platnik)_podatku$|^kom_pitop_wycowfanie_zgody$|^kom_pitrb_wielkosc_\d$", n) or n.startswith(("cb_", "ster_pito")):
         return "check"
+    # boxes the checker reads as ticked: the five-year exemption, the PIT/D form boxes of the returns,
+    # the PIT/BR answers and kinds of research, the employment periods of the PIT/WOT soldiers
+    if re.search(r"^kom_pit36_5lat_zwolnienie_art44_ust7f(_malz)?$|_pitd_pit\d\d$|^kom_pitbr_(micro|badania_naukowe|"
+                 r"prace_rozwojowe)_\d$|_zatr_(caly|niepelny)_rok_\d$", n):
+        return "check"
+    if re.search(r"_rodzaj_dspr_(sam|spo)_\d$", n):
+        return "text"  # the kind of production of a special department
     if re.fullmatch(r"kom_pitrb_kosztyart52jbust8_rok\d?", n):
         return "integer"  # the year of an earlier year's costs
     if declared:
