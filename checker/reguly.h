@@ -169,8 +169,24 @@ const TabelaRegul& RegulyPITMIT();
 const TabelaRegul& RegulyPITD();
 const TabelaRegul& RegulyPIT2K();
 const TabelaRegul& RegulyPITO();
+const TabelaRegul& RegulyPITBR();
+const TabelaRegul& RegulyPITDS();
+const TabelaRegul& RegulyPITPM();
+const TabelaRegul& RegulyPITNZI();
+const TabelaRegul& RegulyPITSE();
+const TabelaRegul& RegulyPITWOT();
+const TabelaRegul& RegulyPITM();
+const TabelaRegul& RegulyPITZ();
+const TabelaRegul& RegulyPITIP();
+const TabelaRegul& RegulyPITZG();
+const TabelaRegul& RegulyPIT28B();
+const TabelaRegul& RegulySSER();
 const TabelaRegul& RegulyPIT37();
 const TabelaRegul& ZamykajaceInformacjePIT37();
+const TabelaRegul& RegulyPIT36();
+const TabelaRegul& ZamykajaceInformacjePIT36();
+const TabelaRegul& RegulyPIT36S();
+const TabelaRegul& ZamykajaceInformacjePIT36S();
 
 // The attachment rules of a main report (SprawdzZalacznikiDeklaracji).
 void SprawdzZalacznikiDeklaracji(PrzebiegSprawdzania& przebieg, TVXTReport& raport);

@@ -204,8 +204,32 @@ const TabelaRegul* RegulyZalacznika(TDeklaracja rodzaj)
         return &RegulyPITD();
     case dPIT2K:
         return &RegulyPIT2K();
+    case dPITBR:
+        return &RegulyPITBR();
+    case dPITDS:
+        return &RegulyPITDS();
+    case dPITPM:
+        return &RegulyPITPM();
+    case dPITNZI:
+        return &RegulyPITNZI();
+    case dPITSE:
+        return &RegulyPITSE();
+    case dPITWOT:
+        return &RegulyPITWOT();
+    case dPITM:
+        return &RegulyPITM();
     case dPITO:
         return &RegulyPITO();
+    case dPITZ:
+        return &RegulyPITZ();
+    case dPITIP:
+        return &RegulyPITIP();
+    case dPITZG:
+        return &RegulyPITZG();
+    case dPIT28B:
+        return &RegulyPIT28B();
+    case dSSER:
+        return &RegulySSER();
     default:
         return nullptr;
     }
@@ -235,7 +259,7 @@ enum class Zalaczniki {
 };
 
 // One branch of the dispatch on the form kind. The rule tables of the main
-// forms other than PIT-37 come with their own rules; until then the branch
+// forms without a table yet come with their own rules; until then the branch
 // checks the attachments only.
 struct GalazDeklaracji {
     TDeklaracja rodzaj;
@@ -247,12 +271,16 @@ struct GalazDeklaracji {
 
 const TabelaRegul* regulyPIT37() { return &RegulyPIT37(); }
 const TabelaRegul* zamykajacePIT37() { return &ZamykajaceInformacjePIT37(); }
+const TabelaRegul* regulyPIT36() { return &RegulyPIT36(); }
+const TabelaRegul* zamykajacePIT36() { return &ZamykajaceInformacjePIT36(); }
+const TabelaRegul* regulyPIT36S() { return &RegulyPIT36S(); }
+const TabelaRegul* zamykajacePIT36S() { return &ZamykajaceInformacjePIT36S(); }
 const TabelaRegul* bezRegul() { return nullptr; }
 
 const GalazDeklaracji Galezie[] = {
     {dPIT37, regulyPIT37, Zalaczniki::ZDochodem, "kom_pit37_sposob_1", zamykajacePIT37},
-    {dPIT36, bezRegul, Zalaczniki::ZDochodem, "kom_pit36_sposob_1", bezRegul},
-    {dPIT36S, bezRegul, Zalaczniki::BezDochodu, nullptr, bezRegul},
+    {dPIT36, regulyPIT36, Zalaczniki::ZDochodem, "kom_pit36_sposob_1", zamykajacePIT36},
+    {dPIT36S, regulyPIT36S, Zalaczniki::BezDochodu, nullptr, zamykajacePIT36S},
     {dPIT36L, bezRegul, Zalaczniki::BezDochodu, nullptr, bezRegul},
     {dPIT36LS, bezRegul, Zalaczniki::BezDochodu, nullptr, nullptr},
     {dPIT38, bezRegul, Zalaczniki::BezDochodu, nullptr, bezRegul},

@@ -210,6 +210,12 @@ Regula WierszLimituKosztowPraw(const char* pozycja, const QStringList& komorki)
                 + KwotaNajkrotsza(LimitKosztowPraw) + QStringLiteral(" zł")};
 }
 
+Regula WierszWykluczenia(const char* pozycja, const QString& komorka, const QString& druga, const char* pozycjaDrugiej)
+{
+    return {pozycja, komorka, mkError, [=](Ocena& o) { return o.b(komorka) && o.b(druga); },
+            QStringLiteral("Pole nie może być zaznaczone gdy wybrana jest poz. ") + QLatin1String(pozycjaDrugiej)};
+}
+
 Regula WierszDoliczenia(const char* pozycja, const QString& tytul, const QString& kwota)
 {
     return {pozycja, tytul, mkError, [=](Ocena& o) { return o.f(kwota) > 0 && o.s(tytul).isEmpty(); },

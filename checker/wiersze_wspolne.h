@@ -64,6 +64,8 @@ Regula WierszUlgiDlaMlodych(const QString& prefiks, const QString& sufiks, const
 Regula WierszLimituZwolnien(const char* pozycja, const QStringList& komorki);
 // The limit of the author-rights costs over the cells (the first is marked).
 Regula WierszLimituKosztowPraw(const char* pozycja, const QStringList& komorki);
+// A box that may not be ticked together with the one of another position.
+Regula WierszWykluczenia(const char* pozycja, const QString& komorka, const QString& druga, const char* pozycjaDrugiej);
 // An amount added to the tax needs its title.
 Regula WierszDoliczenia(const char* pozycja, const QString& tytul, const QString& kwota);
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -27,7 +28,9 @@ struct Komunikat {
     TVXTReport* report;
     bool operator==(const Komunikat& o) const
     {
-        return kind == o.kind && title == o.title && content == o.content && cell == o.cell;
+        // Cells are named without regard to letter case; a message carries the layout's spelling.
+        return kind == o.kind && title == o.title && content == o.content
+            && cell.compare(o.cell, Qt::CaseInsensitive) == 0;
     }
 };
 
@@ -36,6 +39,21 @@ inline std::ostream& operator<<(std::ostream& os, const Komunikat& k)
     return os << "{" << k.kind << ", \"" << k.title.toStdString() << "\", \"" << k.content.toStdString() << "\", "
               << k.cell.toStdString() << "}";
 }
+
+inline QString u8(const char* s) { return QString::fromUtf8(s); }
+inline const QString P = u8("Pole nie może być puste");
+inline const QString W = u8("Wszystkie pola muszą być wypełnione lub pozostawione puste");
+
+inline Komunikat blad(const char* tytul, const QString& tresc, const char* komorka)
+{
+    return {mkError, u8(tytul), tresc, QString::fromLatin1(komorka), nullptr};
+}
+inline Komunikat blad(const char* tytul, const char* tresc, const char* komorka) { return blad(tytul, u8(tresc), komorka); }
+inline Komunikat info(const char* tytul, const QString& tresc, const char* komorka)
+{
+    return {mkInfo, u8(tytul), tresc, QString::fromLatin1(komorka), nullptr};
+}
+inline Komunikat info(const char* tytul, const char* tresc, const char* komorka) { return info(tytul, u8(tresc), komorka); }
 
 // The messages of a form in the tests' own shape.
 inline std::vector<Komunikat> komunikaty(const CollectingCheckerForm& form)
@@ -125,39 +143,57 @@ inline void ustaw(TVXTReport& r, const char* komorka, double kwota) { r.GetCell(
 inline void ustaw(TVXTReport& r, const char* komorka, int liczba) { r.GetCell(komorka)->SetAsInteger(liczba); }
 inline void zaznacz(TVXTReport& r, const char* komorka, bool stan = true) { r.GetCell(komorka)->SetAsBoolean(stan); }
 inline void data(TVXTReport& r, const char* komorka, double dzien) { r.GetCell(komorka)->SetAsDate(dzien); }
+inline void ustaw(TVXTReport& r, const QByteArray& komorka, const char* tekst) { ustaw(r, komorka.constData(), tekst); }
+inline void zaznacz(TVXTReport& r, const QByteArray& komorka) { zaznacz(r, komorka.constData()); }
+inline void data(TVXTReport& r, const QByteArray& komorka, double dzien) { data(r, komorka.constData(), dzien); }
+
+// The cell prefix + stem + person: "kom_pit37_" "kraj_" "podatnik".
+inline QByteArray komorka(const char* prefiks, const char* rdzen, const char* osoba)
+{
+    return QByteArray(prefiks) + rdzen + osoba;
+}
+
+// A person of a return: the number (with a position for it), name, birth
+// date and an address in Poland; the spouse is Anna, the taxpayer Jan.
+inline void wypelnijOsobe(TVXTReport& r, const char* prefiks, const char* osoba, bool malzonek, bool numer = true)
+{
+    if (numer)
+        ustaw(r, komorka(prefiks, "NIP_PESEL_", osoba), malzonek ? "02070803628" : "44051401359");
+    ustaw(r, komorka(prefiks, "nazwisko_", osoba), malzonek ? "Kowalska" : "Kowalski");
+    ustaw(r, komorka(prefiks, "imie_", osoba), malzonek ? "Anna" : "Jan");
+    data(r, komorka(prefiks, "data_ur_", osoba), DataUr);
+}
+inline void wypelnijAdres(TVXTReport& r, const char* prefiks, const char* osoba)
+{
+    ustaw(r, komorka(prefiks, "kraj_", osoba), "POLSKA");
+    ustaw(r, komorka(prefiks, "wojew_", osoba), "MAZOWIECKIE");
+    for (const char* rdzen : {"powiat_", "gmina_", "miasto_"})
+        ustaw(r, komorka(prefiks, rdzen, osoba), "Warszawa");
+    ustaw(r, komorka(prefiks, "kod_poczt_", osoba), "01-234");
+}
+
+// The identification and first-filing purpose of a return.
+inline void wypelnijNaglowek(TVXTReport& r, const char* prefiks)
+{
+    ustaw(r, komorka(prefiks, "urzad", ""), "Urząd Skarbowy Warszawa-Bielany");
+    zaznacz(r, komorka(prefiks, "cel_1", ""));
+    wypelnijOsobe(r, prefiks, "podatnik", false);
+}
 
 // A taxpayer's PIT-37 that breaks no rule and raises no notice.
 inline void wypelnijPIT37(TVXTReport& r)
 {
-    ustaw(r, "kom_pit37_NIP_PESEL_podatnik", "44051401359");
-    ustaw(r, "kom_pit37_urzad", "Urząd Skarbowy Warszawa-Bielany");
-    zaznacz(r, "kom_pit37_cel_1");
+    wypelnijNaglowek(r, "kom_pit37_");
     zaznacz(r, "kom_pit37_sposob_1");
-    ustaw(r, "kom_pit37_nazwisko_podatnik", "Kowalski");
-    ustaw(r, "kom_pit37_imie_podatnik", "Jan");
-    data(r, "kom_pit37_data_ur_podatnik", DataUr);
-    ustaw(r, "kom_pit37_kraj_podatnik", "POLSKA");
-    ustaw(r, "kom_pit37_wojew_podatnik", "MAZOWIECKIE");
-    ustaw(r, "kom_pit37_powiat_podatnik", "Warszawa");
-    ustaw(r, "kom_pit37_gmina_podatnik", "Warszawa");
-    ustaw(r, "kom_pit37_miasto_podatnik", "Warszawa");
-    ustaw(r, "kom_pit37_kod_poczt_podatnik", "01-234");
+    wypelnijAdres(r, "kom_pit37_", "podatnik");
 }
 
 // The spouse's data on a joint PIT-37.
 inline void wypelnijMalzonkaPIT37(TVXTReport& r)
 {
     zaznacz(r, "kom_pit37_sposob_2");
-    ustaw(r, "kom_pit37_NIP_PESEL_malzonek", "02070803628");
-    ustaw(r, "kom_pit37_nazwisko_malzonek", "Kowalska");
-    ustaw(r, "kom_pit37_imie_malzonek", "Anna");
-    data(r, "kom_pit37_data_ur_malzonek", DataUr);
-    ustaw(r, "kom_pit37_kraj_malzonek", "POLSKA");
-    ustaw(r, "kom_pit37_wojew_malzonek", "MAZOWIECKIE");
-    ustaw(r, "kom_pit37_powiat_malzonek", "Warszawa");
-    ustaw(r, "kom_pit37_gmina_malzonek", "Warszawa");
-    ustaw(r, "kom_pit37_miasto_malzonek", "Warszawa");
-    ustaw(r, "kom_pit37_kod_poczt_malzonek", "01-234");
+    wypelnijOsobe(r, "kom_pit37_", "malzonek", true);
+    wypelnijAdres(r, "kom_pit37_", "malzonek");
 }
 
 // A PIT/O copy with the identification filled.
@@ -169,5 +205,258 @@ inline void wypelnijPITO(TVXTReport& r)
     ustaw(r, "kom_pitO_imie_podatnik", "Jan");
     data(r, "kom_pitO_data_ur_podatnik", DataUr);
 }
+
+// A taxpayer's PIT-36 that breaks no rule and raises no notice.
+inline void wypelnijPIT36(TVXTReport& r)
+{
+    wypelnijNaglowek(r, "kom_pit36_");
+    zaznacz(r, "kom_pit36_sposob_1");
+    wypelnijAdres(r, "kom_pit36_", "podatnik");
+    ustaw(r, "kom_pit36_suma_wp_zaliczek", 1000.0);
+}
+
+// The spouse's data on a joint PIT-36.
+inline void wypelnijMalzonkaPIT36(TVXTReport& r)
+{
+    zaznacz(r, "kom_pit36_sposob_1", false);
+    zaznacz(r, "kom_pit36_sposob_2");
+    wypelnijOsobe(r, "kom_pit36_", "malz", true);
+    wypelnijAdres(r, "kom_pit36_", "malz");
+}
+
+// A PIT-36S that breaks no rule and raises no notice.
+inline void wypelnijPIT36S(TVXTReport& r)
+{
+    wypelnijNaglowek(r, "kom_pit36_");
+    ustaw(r, "kom_pit36_suma_wp_zaliczek", 1000.0);
+}
+
+// A main form that breaks no rule, where the checker has rules for its kind.
+inline void wypelnijGlowny(TVXTReport& r)
+{
+    switch (r.Tag) {
+    case dPIT37:
+        wypelnijPIT37(r);
+        break;
+    case dPIT36:
+        wypelnijPIT36(r);
+        break;
+    case dPIT36S:
+        wypelnijPIT36S(r);
+        break;
+    default:
+        break;
+    }
+}
+
+// An attachment that breaks no rule and raises no notice.
+inline void wypelnijZalacznik(TVXTReport& r)
+{
+    auto tozsamosc = [&r](const char* numer, const char* nazwisko, const char* imie, const char* dataUr) {
+        ustaw(r, numer, "44051401359");
+        ustaw(r, nazwisko, "Kowalski");
+        ustaw(r, imie, "Jan");
+        data(r, dataUr, DataUr);
+    };
+    switch (r.Tag) {
+    case dORDZU:
+        ustaw(r, "kom_ordzu_tresc", "Pomyłka w kwocie przychodu.");
+        break;
+    case dPITB:
+        ustaw(r, "kom_pitB_NIP_podatnik", "5260250274");
+        ustaw(r, "kom_pitB_ile_zalacznikow", 1);
+        ustaw(r, "kom_pitB_nazwisko_podatnik", "Kowalski");
+        ustaw(r, "kom_pitB_imie_podatnik", "Jan");
+        ustaw(r, "kom_pitB_dzial_1_przychod", 800.0);
+        break;
+    case dPITMIT:
+        tozsamosc("kom_pitMIT_NIP_PESEL_podatnik", "kom_pitMIT_nazwisko_podatnik", "kom_pitMIT_imie_podatnik",
+                  "kom_pitMIT_data_ur_podatnik");
+        ustaw(r, "kom_pitMIT_srodek1_nazwa_srodka_trwalego", "Tokarka");
+        break;
+    case dPITD:
+        tozsamosc("kom_pitD_NIP_PESEL_podatnik", "kom_pitD_nazwisko_podatnik", "kom_pitD_imie_podatnik",
+                  "kom_pitD_data_ur_podatnik");
+        break;
+    case dPIT2K:
+        tozsamosc("kom_pit2K_NIP_PESEL_podatnik", "kom_pit2K_nazwisko_podatnik", "kom_pit2K_imie_podatnik",
+                  "kom_pit2K_data_ur_podatnik");
+        zaznacz(r, "kom_pit2K_rodz_inwest_zakup");
+        ustaw(r, "kom_pit2K_kwota1", 1000.0);
+        ustaw(r, "kom_pit2K_kwota2", 1000.0);
+        ustaw(r, "kom_pit2K_kwota3", 100.0);
+        ustaw(r, "kom_pit2K_rok1", 1990);
+        ustaw(r, "kom_pit2K_rok2", 2002);
+        ustaw(r, "kom_pit2K_rok3", 2006);
+        break;
+    case dPITO:
+        wypelnijPITO(r);
+        break;
+    case dPITBR:
+        tozsamosc("kom_pitBR_NIP_podatnik", "kom_pitBR_nazwisko_podatnik", "kom_pitBR_imie_podatnik",
+                  "kom_pitBR_data_ur_podatnik");
+        zaznacz(r, "kom_pitBR_status_art17_nie");
+        zaznacz(r, "kom_pitbr_badania_naukowe_2");
+        zaznacz(r, "kom_pitbr_prace_rozwojowe_1");
+        break;
+    case dPITDS:
+        tozsamosc("kom_pitDS_NIP_podatnik", "kom_pitDS_nazwisko_podatnik", "kom_pitDS_imie_podatnik",
+                  "kom_pitDS_data_ur_podatnik");
+        break;
+    case dPITPM:
+        ustaw(r, "kom_pitPM_kraj_1", "NIEMCY");
+        ustaw(r, "kom_pitPM_rodzaj_skladnika_majatku_1", "Udziały w spółce");
+        data(r, "kom_pitPM_data_przeniesienia_1", 45200);
+        ustaw(r, "kom_pitPM_wartrosc_rynkowa_1", 10000.0);
+        break;
+    case dPITNZI:
+        ustaw(r, "kom_pitNZI_kraj", "NIEMCY");
+        ustaw(r, "kom_pitNZI_rodzaj_skladnika_1", "Akcje");
+        ustaw(r, "kom_pitNZI_wartosc_skladnika_1", 5000.0);
+        zaznacz(r, "kom_pitNZI_wartosc_okreslona_nie_1");
+        ustaw(r, "kom_pitNZI_metoda_1", "Porównawcza");
+        zaznacz(r, "kom_pitNZI_wartosc_potwierdzona_nie_1");
+        break;
+    case dPITSE:
+        tozsamosc("kom_pitSE_NIP", "kom_pitSE_nazwisko", "kom_pitSE_imie", "kom_pitSE_data_ur");
+        ustaw(r, "kom_pitSE_decyzja_numer_1", "12/2020");
+        data(r, "kom_pitSE_decyzja_data_1", 44000);
+        data(r, "kom_pitSE_data_rozpoczecia_dzialalnosci_1", 44100);
+        ustaw(r, "kom_pitSE_nazwa_spolki_1", "Spółka A");
+        ustaw(r, "kom_pitSE_nip_spolki_1", "5260250274");
+        break;
+    case dPITWOT:
+        tozsamosc("kom_pitWOT_NIP", "kom_pitWOT_nazwisko", "kom_pitWOT_imie", "kom_pitWOT_data_ur");
+        ustaw(r, "kom_pitWOT_zolnierz_PESEL_1", "02070803628");
+        zaznacz(r, "kom_pitWOT_zolnierz_zatr_caly_rok_1");
+        break;
+    case dPITM:
+        tozsamosc("kom_pitM_NIP_PESEL_podatnik", "kom_pitM_nazwisko_podatnik", "kom_pitM_imie_podatnik",
+                  "kom_pitM_data_ur_podatnik");
+        break;
+    case dPITZ:
+        tozsamosc("kom_pitZ_NIP_podatnik", "kom_pitZ_nazwisko_podatnik", "kom_pitZ_imie_podatnik",
+                  "kom_pitZ_data_ur_podatnik");
+        break;
+    case dPITIP:
+        ustaw(r, "kom_pitIP_NIP_PESEL", "44051401359");
+        break;
+    case dPITZG:
+        tozsamosc("kom_pitZG_NIP_PESEL_podatnik", "kom_pitZG_nazwisko_podatnik", "kom_pitZG_imie_podatnik",
+                  "kom_pitZG_data_ur_podatnik");
+        ustaw(r, "kom_pitZG_kod_kraju", "DE");
+        break;
+    case dPIT28B:
+        tozsamosc("kom_pit28B_nip_podatnik", "kom_pit28B_nazwisko_podatnik", "kom_pit28B_imie_podatnik",
+                  "kom_pit28B_data_ur_podatnik");
+        ustaw(r, "kom_pit28B_liczba_zal", 1);
+        ustaw(r, "kom_pit28B_spolka_1_nazwa", "Spółka A");
+        ustaw(r, "kom_pit28B_spolka_1_nip", "5260250274");
+        ustaw(r, "kom_pit28B_spolka_1_udzial", 50.0);
+        break;
+    case dSSER:
+        ustaw(r, "kom_pitSSER_NIP_podatnik", "5260250274");
+        data(r, "kom_pitSSER_data_od", 45658);
+        data(r, "kom_pitSSER_data_do", 46022);
+        ustaw(r, "kom_pitSSER_nazwa", "Zakład");
+        zaznacz(r, "cb_pitSSER_fizycznych");
+        zaznacz(r, "cb_pitSSER_maly_przedsiebiorca");
+        ustaw(r, "kom_pitSSER_kod_strefy", "01");
+        ustaw(r, "kom_pitSSER_nr_zezwolenia", "7/2019");
+        data(r, "kom_pitSSER_data_wydania_zezwolenia", 43500);
+        data(r, "kom_pitSSER_data_rozpoczecia_dzialanosci", 43600);
+        zaznacz(r, "cb_pitSSER_motoryzacja_nie");
+        break;
+    default:
+        break;
+    }
+}
+
+// A case of the attachment rules: a valid main form (PIT-37 unless named)
+// with one valid attachment, a change, and the messages the check gives.
+struct PrzypadekZalacznika {
+    const char* nazwa;
+    TDeklaracja zalacznik;
+    std::function<void(Zestaw&, TVXTReport& glowny, TVXTReport& zal)> zmiana;
+    std::vector<Komunikat> oczekiwane;
+    TDeklaracja glowny = dPIT37;
+    double dochod = 0;
+};
+
+inline void PrintTo(const PrzypadekZalacznika& p, std::ostream* os) { *os << p.nazwa; }
+
+// The suite of the attachment cases; each file of cases instantiates it.
+class RegulyZalacznikow : public ::testing::TestWithParam<PrzypadekZalacznika> {
+protected:
+    SmallDictionaries slowniki;
+};
+
+// Texts of the rules that PIT-37 and PIT-36 share.
+inline const QString UzupelnijKwoty = QString::fromUtf8(
+    "Pole przychód, koszty lub zaliczka jest puste. Upewnij się, że wprowadziłeś wszystkie niezbędne kwoty.");
+inline const QString LimitZwolnien = QString::fromUtf8("Suma kwot zwolnienia jest limitowana i nie powinna przekroczyć kwoty 85528 zł");
+inline const QString LimitPraw = QString::fromUtf8(
+    "Kwota kosztów dotyczących praw autorskich jest limitowana i nie powinna przekroczyć kwoty 120000 zł");
+
+inline QString tekstKosztowPracy()
+{
+    return QString::fromUtf8(
+        "Do obliczenia dochodu uzyskanego w 2025 r. z tytułu stosunku służbowego, stosunku pracy, spółdzielczego "
+        "stosunku pracy oraz pracy nakładczej, roczne koszty uzyskania przychodów wynoszą nie więcej niż:\n\n"
+        "- 3000,00 zł, w przypadku gdy podatnik uzyskiwał przychody z tytułu jednego stosunku pracy (stosunków "
+        "pokrewnych),\n"
+        "- 3600,00 zł, w przypadku gdy miejsce stałego lub czasowego zamieszkania podatnika w roku podatkowym było "
+        "położone poza miejscowością, w której znajduje się zakład pracy, a podatnik nie uzyskiwał dodatku za rozłąkę "
+        "lub nie otrzymywał zwrotu kosztów dojazdu (z wyjątkiem, gdy zwrócone koszty zostały zaliczone do przychodów "
+        "podlegających opodatkowaniu),\n"
+        "- 4500,00 zł, w przypadku gdy podatnik uzyskiwał przychody równocześnie z więcej niż jednego stosunku pracy "
+        "(stosunków pokrewnych),\n"
+        "- 5400,00 zł, w przypadku gdy podatnik uzyskiwał przychody równocześnie z więcej niż jednego stosunku pracy "
+        "(stosunków pokrewnych), a miejsce stałego lub czasowego zamieszkania podatnika było położone poza "
+        "miejscowością, w której znajduje się zakład pracy, a podatnik nie uzyskiwał dodatku za rozłąkę lub nie "
+        "otrzymywał zwrotu kosztów dojazdu (z wyjątkiem, gdy zwrócone koszty zostały zaliczone do przychodów "
+        "podlegających opodatkowaniu). WYJĄTEK: Gdy te koszty są udokumentowane biletami imiennymi można wpisać całą "
+        "kwotę.");
+}
+
+inline QString tekstKosztowUmow()
+{
+    return QString::fromUtf8(
+               "Koszty uzyskania przychodów przysługują w wysokości 20% przychodu, pomniejszonego o potrącone przez "
+               "płatnika, ze środków podatnika, w danym miesiącu składki na ubezpieczenia społeczne wymienione w art. "
+               "26 ust. 1 pkt 2 lit.b ustawy, których podstawę wymiaru stanowi ten przychód.\n\n"
+               "Jeżeli podatnik udowodni, że koszty uzyskania przychodów były wyższe niż wynikające z zastosowania "
+               "wyżej podanej normy procentowej (20%), koszty uzyskania przyjmuje się w wysokości kosztów faktycznie "
+               "poniesionych.\n\n"
+               "Jeżeli podatnik tego samego rodzaju przychody uzyskiwał od więcej niż jednego podmiotu albo od tego "
+               "samego podmiotu ale z tytułu kilku stosunków prawnych, roczne koszty uzyskania przychodu nie mogą w "
+               "2025 r. przekroczyć 4")
+        + QChar(0x00A0) + QString::fromUtf8("500,00 zł.");
+}
+
+// The messages of one check of a main report with its attachments.
+inline std::vector<Komunikat> sprawdz(Zestaw& z, TVXTReport& glowny, double dochod = 0)
+{
+    CollectingCheckerForm form;
+    SprawdzDeklaracjeZZalacznikami(z.kontekst(), &glowny, &form, nullptr, dochod);
+    return komunikaty(form);
+}
+
+// A case of a main form's rules: a valid main form of the kind, a change, and
+// the messages the check gives.
+struct PrzypadekDeklaracji {
+    const char* nazwa;
+    std::function<void(Zestaw&, TVXTReport&)> zmiana;
+    std::vector<Komunikat> oczekiwane;
+    TDeklaracja rodzaj = dPIT37;
+};
+
+inline void PrintTo(const PrzypadekDeklaracji& p, std::ostream* os) { *os << p.nazwa; }
+
+// The suite of the main-form cases; each file of cases instantiates it.
+class RegulyDeklaracji : public ::testing::TestWithParam<PrzypadekDeklaracji> {
+protected:
+    SmallDictionaries slowniki;
+};
 
 } // namespace davevo::test

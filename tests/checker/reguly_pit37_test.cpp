@@ -10,49 +10,15 @@ using namespace davevo::test;
 
 namespace {
 
-const QString P = QString::fromUtf8("Pole nie może być puste");
-const QString W = QString::fromUtf8("Wszystkie pola muszą być wypełnione lub pozostawione puste");
+using Przypadek = PrzypadekDeklaracji;
 
-struct Przypadek {
-    const char* nazwa;
-    std::function<void(Zestaw&, TVXTReport&)> zmiana;
-    std::vector<Komunikat> oczekiwane;
-};
-
-Komunikat blad(const char* tytul, const QString& tresc, const char* komorka)
-{
-    return {mkError, QString::fromUtf8(tytul), tresc, QString::fromLatin1(komorka), nullptr};
-}
-Komunikat blad(const char* tytul, const char* tresc, const char* komorka)
-{
-    return blad(tytul, QString::fromUtf8(tresc), komorka);
-}
-Komunikat info(const char* tytul, const QString& tresc, const char* komorka)
-{
-    return {mkInfo, QString::fromUtf8(tytul), tresc, QString::fromLatin1(komorka), nullptr};
-}
-
-std::vector<Komunikat> sprawdz(Zestaw& z, TVXTReport& pit37, double dochod = 0)
-{
-    CollectingCheckerForm form;
-    SprawdzDeklaracjeZZalacznikami(z.kontekst(), &pit37, &form, nullptr, dochod);
-    return komunikaty(form);
-}
-
-void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.nazwa; }
-
-class RegulyPIT37 : public ::testing::TestWithParam<Przypadek> {
-protected:
-    SmallDictionaries slowniki;
-};
-
-TEST_P(RegulyPIT37, FaultGivesItsOwnMessage)
+TEST_P(RegulyDeklaracji, FaultGivesItsOwnMessage)
 {
     Zestaw z;
-    TVXTReport& pit37 = z.dodaj(dPIT37);
-    wypelnijPIT37(pit37);
-    GetParam().zmiana(z, pit37);
-    const std::vector<Komunikat> wynik = sprawdz(z, pit37);
+    TVXTReport& glowny = z.dodaj(GetParam().rodzaj);
+    wypelnijGlowny(glowny);
+    GetParam().zmiana(z, glowny);
+    const std::vector<Komunikat> wynik = sprawdz(z, glowny);
     EXPECT_EQ(wynik, GetParam().oczekiwane);
     for (const Komunikat& k : wynik)
         if (!k.cell.isEmpty()) {
@@ -113,7 +79,7 @@ const Przypadek Identyfikacja[] = {
      {blad("PIT-37 poz. 7", "Do deklaracji dołączony jest załącznik ORD-ZU. Jako cel złożenia należy wybrać korektę.",
            "kom_pit37_cel_2")}},
 };
-INSTANTIATE_TEST_SUITE_P(Identyfikacja, RegulyPIT37, ::testing::ValuesIn(Identyfikacja));
+INSTANTIATE_TEST_SUITE_P(Identyfikacja, RegulyDeklaracji, ::testing::ValuesIn(Identyfikacja));
 
 const Przypadek Sposob[] = {
     {"no method skips the persons even with empty names",
@@ -148,7 +114,7 @@ const Przypadek Sposob[] = {
          wypelnijMalzonkaPIT37(r);
      }, {}},
 };
-INSTANTIATE_TEST_SUITE_P(Sposob, RegulyPIT37, ::testing::ValuesIn(Sposob));
+INSTANTIATE_TEST_SUITE_P(Sposob, RegulyDeklaracji, ::testing::ValuesIn(Sposob));
 
 const Przypadek Osoby[] = {
     {"surname", [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_pit37_nazwisko_podatnik", ""); },
@@ -230,13 +196,8 @@ const Przypadek Osoby[] = {
      },
      {blad("PIT-37 poz. 33", P, "kom_pit37_kod_poczt_malzonek")}},
 };
-INSTANTIATE_TEST_SUITE_P(Osoby, RegulyPIT37, ::testing::ValuesIn(Osoby));
+INSTANTIATE_TEST_SUITE_P(Osoby, RegulyDeklaracji, ::testing::ValuesIn(Osoby));
 
-const QString UzupelnijKwoty = QString::fromUtf8(
-    "Pole przychód, koszty lub zaliczka jest puste. Upewnij się, że wprowadziłeś wszystkie niezbędne kwoty.");
-const QString LimitZwolnien = QString::fromUtf8("Suma kwot zwolnienia jest limitowana i nie powinna przekroczyć kwoty 85528 zł");
-const QString LimitPraw = QString::fromUtf8(
-    "Kwota kosztów dotyczących praw autorskich jest limitowana i nie powinna przekroczyć kwoty 120000 zł");
 
 // Four PIT/O child rows, `ile` of them marked for the 4+ relief.
 void dzieci4plus(Zestaw& z, TVXTReport& r, int ile)
@@ -331,7 +292,7 @@ const Przypadek Ulgi[] = {
      {blad("PIT-37 poz. 159, 160, 161", "Przy dodaniu załącznika PIT-D nie wypełniamy danych w poz. 159, 160, 161",
            "cb_pit37_pitd_podatnik")}},
 };
-INSTANTIATE_TEST_SUITE_P(Ulgi, RegulyPIT37, ::testing::ValuesIn(Ulgi));
+INSTANTIATE_TEST_SUITE_P(Ulgi, RegulyDeklaracji, ::testing::ValuesIn(Ulgi));
 
 const Przypadek Rachunek[] = {
     {"spouse's account box without joint settlement",
@@ -372,44 +333,9 @@ const Przypadek Rachunek[] = {
      [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_pit37_krajbank", "Niemcy"); },
      {blad("PIT-37 poz. 165 SWIFT", "Dla kraju innego niż POLSKA trzeba podać numer SWIFT", "kom_pit37_swift")}},
 };
-INSTANTIATE_TEST_SUITE_P(Rachunek, RegulyPIT37, ::testing::ValuesIn(Rachunek));
+INSTANTIATE_TEST_SUITE_P(Rachunek, RegulyDeklaracji, ::testing::ValuesIn(Rachunek));
 
 
-QString tekstKosztowPracy()
-{
-    return QString::fromUtf8(
-        "Do obliczenia dochodu uzyskanego w 2025 r. z tytułu stosunku służbowego, stosunku pracy, spółdzielczego "
-        "stosunku pracy oraz pracy nakładczej, roczne koszty uzyskania przychodów wynoszą nie więcej niż:\n\n"
-        "- 3000,00 zł, w przypadku gdy podatnik uzyskiwał przychody z tytułu jednego stosunku pracy (stosunków "
-        "pokrewnych),\n"
-        "- 3600,00 zł, w przypadku gdy miejsce stałego lub czasowego zamieszkania podatnika w roku podatkowym było "
-        "położone poza miejscowością, w której znajduje się zakład pracy, a podatnik nie uzyskiwał dodatku za rozłąkę "
-        "lub nie otrzymywał zwrotu kosztów dojazdu (z wyjątkiem, gdy zwrócone koszty zostały zaliczone do przychodów "
-        "podlegających opodatkowaniu),\n"
-        "- 4500,00 zł, w przypadku gdy podatnik uzyskiwał przychody równocześnie z więcej niż jednego stosunku pracy "
-        "(stosunków pokrewnych),\n"
-        "- 5400,00 zł, w przypadku gdy podatnik uzyskiwał przychody równocześnie z więcej niż jednego stosunku pracy "
-        "(stosunków pokrewnych), a miejsce stałego lub czasowego zamieszkania podatnika było położone poza "
-        "miejscowością, w której znajduje się zakład pracy, a podatnik nie uzyskiwał dodatku za rozłąkę lub nie "
-        "otrzymywał zwrotu kosztów dojazdu (z wyjątkiem, gdy zwrócone koszty zostały zaliczone do przychodów "
-        "podlegających opodatkowaniu). WYJĄTEK: Gdy te koszty są udokumentowane biletami imiennymi można wpisać całą "
-        "kwotę.");
-}
-
-QString tekstKosztowUmow()
-{
-    return QString::fromUtf8(
-               "Koszty uzyskania przychodów przysługują w wysokości 20% przychodu, pomniejszonego o potrącone przez "
-               "płatnika, ze środków podatnika, w danym miesiącu składki na ubezpieczenia społeczne wymienione w art. "
-               "26 ust. 1 pkt 2 lit.b ustawy, których podstawę wymiaru stanowi ten przychód.\n\n"
-               "Jeżeli podatnik udowodni, że koszty uzyskania przychodów były wyższe niż wynikające z zastosowania "
-               "wyżej podanej normy procentowej (20%), koszty uzyskania przyjmuje się w wysokości kosztów faktycznie "
-               "poniesionych.\n\n"
-               "Jeżeli podatnik tego samego rodzaju przychody uzyskiwał od więcej niż jednego podmiotu albo od tego "
-               "samego podmiotu ale z tytułu kilku stosunków prawnych, roczne koszty uzyskania przychodu nie mogą w "
-               "2025 r. przekroczyć 4")
-        + QChar(0x00A0) + QString::fromUtf8("500,00 zł.");
-}
 
 const Przypadek Informacje[] = {
     {"employment amounts complete: only the cost notice",
@@ -480,7 +406,7 @@ const Przypadek Informacje[] = {
      {{mkError, "ORD-ZU poz. 13", QString::fromUtf8("Treść uzasadnienia korekty nie może być pusta"), "kom_ordzu_tresc",
        nullptr}}},
 };
-INSTANTIATE_TEST_SUITE_P(Informacje, RegulyPIT37, ::testing::ValuesIn(Informacje));
+INSTANTIATE_TEST_SUITE_P(Informacje, RegulyDeklaracji, ::testing::ValuesIn(Informacje));
 
 TEST(RegulyPIT37Dochod, MillionNoticeAboveTheSetIncomeOnly)
 {

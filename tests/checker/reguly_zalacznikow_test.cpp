@@ -11,94 +11,18 @@ using namespace davevo::test;
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
-const QString P = u8("Pole nie może być puste");
-const QString W = u8("Wszystkie pola muszą być wypełnione lub pozostawione puste");
 const QChar NBSP(0x00A0);
 
-Komunikat blad(const char* tytul, const QString& tresc, const char* komorka)
-{
-    return {mkError, u8(tytul), tresc, QString::fromLatin1(komorka), nullptr};
-}
-Komunikat blad(const char* tytul, const char* tresc, const char* komorka) { return blad(tytul, u8(tresc), komorka); }
-Komunikat info(const char* tytul, const QString& tresc, const char* komorka)
-{
-    return {mkInfo, u8(tytul), tresc, QString::fromLatin1(komorka), nullptr};
-}
-Komunikat info(const char* tytul, const char* tresc, const char* komorka) { return info(tytul, u8(tresc), komorka); }
-
-void wypelnij(TVXTReport& r)
-{
-    switch (r.Tag) {
-    case dORDZU:
-        ustaw(r, "kom_ordzu_tresc", "Pomyłka w kwocie przychodu.");
-        break;
-    case dPITB:
-        ustaw(r, "kom_pitB_NIP_podatnik", "5260250274");
-        ustaw(r, "kom_pitB_ile_zalacznikow", 1);
-        ustaw(r, "kom_pitB_nazwisko_podatnik", "Kowalski");
-        ustaw(r, "kom_pitB_imie_podatnik", "Jan");
-        ustaw(r, "kom_pitB_dzial_1_przychod", 800.0);
-        break;
-    case dPITMIT:
-        ustaw(r, "kom_pitMIT_NIP_PESEL_podatnik", "44051401359");
-        ustaw(r, "kom_pitMIT_nazwisko_podatnik", "Kowalski");
-        ustaw(r, "kom_pitMIT_imie_podatnik", "Jan");
-        data(r, "kom_pitMIT_data_ur_podatnik", DataUr);
-        ustaw(r, "kom_pitMIT_srodek1_nazwa_srodka_trwalego", "Tokarka");
-        break;
-    case dPITD:
-        ustaw(r, "kom_pitD_NIP_PESEL_podatnik", "44051401359");
-        ustaw(r, "kom_pitD_nazwisko_podatnik", "Kowalski");
-        ustaw(r, "kom_pitD_imie_podatnik", "Jan");
-        data(r, "kom_pitD_data_ur_podatnik", DataUr);
-        break;
-    case dPIT2K:
-        ustaw(r, "kom_pit2K_NIP_PESEL_podatnik", "44051401359");
-        ustaw(r, "kom_pit2K_nazwisko_podatnik", "Kowalski");
-        ustaw(r, "kom_pit2K_imie_podatnik", "Jan");
-        data(r, "kom_pit2K_data_ur_podatnik", DataUr);
-        zaznacz(r, "kom_pit2K_rodz_inwest_zakup");
-        ustaw(r, "kom_pit2K_kwota1", 1000.0);
-        ustaw(r, "kom_pit2K_kwota2", 1000.0);
-        ustaw(r, "kom_pit2K_kwota3", 100.0);
-        ustaw(r, "kom_pit2K_rok1", 1990);
-        ustaw(r, "kom_pit2K_rok2", 2002);
-        ustaw(r, "kom_pit2K_rok3", 2006);
-        break;
-    case dPITO:
-        wypelnijPITO(r);
-        break;
-    default:
-        break;
-    }
-}
-
-struct Przypadek {
-    const char* nazwa;
-    TDeklaracja zalacznik;
-    std::function<void(Zestaw&, TVXTReport& glowny, TVXTReport& zal)> zmiana;
-    std::vector<Komunikat> oczekiwane;
-    TDeklaracja glowny = dPIT37;
-    double dochod = 0;
-};
-
-void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.nazwa; }
-
-class RegulyZalacznikow : public ::testing::TestWithParam<Przypadek> {
-protected:
-    SmallDictionaries slowniki;
-};
+using Przypadek = PrzypadekZalacznika;
 
 TEST_P(RegulyZalacznikow, FaultGivesItsOwnMessage)
 {
-    const Przypadek& p = GetParam();
+    const PrzypadekZalacznika& p = GetParam();
     Zestaw z;
     TVXTReport& glowny = z.dodaj(p.glowny);
-    if (p.glowny == dPIT37)
-        wypelnijPIT37(glowny);
+    wypelnijGlowny(glowny);
     TVXTReport& zal = z.zalacz(glowny, p.zalacznik);
-    wypelnij(zal);
+    wypelnijZalacznik(zal);
     p.zmiana(z, glowny, zal);
     CollectingCheckerForm form;
     SprawdzDeklaracjeZZalacznikami(z.kontekst(), &glowny, &form, nullptr, p.dochod);
@@ -193,7 +117,7 @@ const Przypadek PitB[] = {
      [](Zestaw& z, TVXTReport& g, TVXTReport& a) {
          ustaw(a, "kom_pitB_imie_podatnik", "");
          TVXTReport& drugi = z.zalacz(g, dPITB, tpPodatnik, 1);
-         wypelnij(drugi);
+         wypelnijZalacznik(drugi);
          ustaw(drugi, "kom_pitB_dzial_1_przychod", 0.0);
      },
      {blad("PIT/B poz. 5", P, "kom_pitB_imie_podatnik")}},
@@ -201,7 +125,7 @@ const Przypadek PitB[] = {
      [](Zestaw& z, TVXTReport& g, TVXTReport& a) {
          ustaw(a, "kom_pitB_dzial_1_przychod", 0.0);
          TVXTReport& drugi = z.zalacz(g, dPITB, tpPodatnik, 1);
-         wypelnij(drugi);
+         wypelnijZalacznik(drugi);
          ustaw(drugi, "kom_pitB_imie_podatnik", "");
      },
      {info("PIT/B poz. 7", KwotaZerowa, "kom_pitB_dzial_1_przychod"), blad("PIT/B poz. 5", P, "kom_pitB_imie_podatnik")}},
@@ -230,7 +154,7 @@ const Przypadek PitB[] = {
          ustaw(g, "kom_pit36_zwolnione_pozarolnicza", 5000.0);
          ustaw(a, "kom_pitB_spolki_przychod_podatnik_spolka_zwolnione_1_POMOC", 4000.0); // the taxpayer's
          TVXTReport& malzonka = z.zalacz(g, dPITB, tpMalzonek);
-         wypelnij(malzonka);
+         wypelnijZalacznik(malzonka);
          ustaw(malzonka, "kom_pitB_dzial_1_przychod", 3000.0);
      },
      {info("PIT/B poz. 7", dodatkoweZwolnienie(u8("800,00")), "kom_pitB_dzial_1_przychod"),

@@ -1,6 +1,7 @@
 // The checker over a set calculated by the engine, as the program builds
-// it: a valid PIT-37 with a PIT/O passes with no errors, and the income the
-// calculation yields decides the one-child limit.
+// it: a valid PIT-37 with a PIT/O and a joint PIT-36 with the attachments of
+// both spouses pass with no errors, and the income the calculation yields
+// decides the one-child limit.
 
 #include "calc/zestaw_obliczeniowy.h"
 #include "checker/sprawdzacz.h"
@@ -76,6 +77,72 @@ TEST(CalculatedSet, CalculatedIncomeAboveTheOneChildLimitIsAnError)
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].title, QStringLiteral("PIT/O poz. 50"));
     EXPECT_EQ(messages[0].cellName, QStringLiteral("kom_pitO_dzieci_niepelnosprawnosc"));
+}
+
+// The attachments of each spouse beside the joint PIT-36 of the test data.
+const char* const ZalacznikiPIT36 = R"(PIT/B	kom_pitB_NIP_podatnik	5260250274
+PIT/B	kom_pitB_nazwisko_podatnik	Kowalski
+PIT/B	kom_pitB_imie_podatnik	Jan
+PIT/B	kom_pitB_dzial_1_przychod	20000
+PIT/B:M	kom_pitB_NIP_podatnik	7740001454
+PIT/B:M	kom_pitB_nazwisko_podatnik	Kowalska
+PIT/B:M	kom_pitB_imie_podatnik	Anna
+PIT/B:M	kom_pitB_dzial_1_przychod	15000
+PIT/ZG	kom_pitZG_NIP_PESEL_podatnik	44051401359
+PIT/ZG	kom_pitZG_nazwisko_podatnik	Kowalski
+PIT/ZG	kom_pitZG_imie_podatnik	Jan
+PIT/ZG	kom_pitZG_data_ur_podatnik	1944-05-14
+PIT/ZG	kom_pitZG_kod_kraju	DE
+PIT/ZG:M	kom_pitZG_NIP_PESEL_podatnik	02070803628
+PIT/ZG:M	kom_pitZG_nazwisko_podatnik	Kowalska
+PIT/ZG:M	kom_pitZG_imie_podatnik	Anna
+PIT/ZG:M	kom_pitZG_data_ur_podatnik	1946-03-02
+PIT/ZG:M	kom_pitZG_kod_kraju	CZ
+PIT/O	kom_pitO_NIP_PESEL_podatnik	44051401359
+PIT/O	kom_pitO_nazwisko_podatnik	Kowalski
+PIT/O	kom_pitO_imie_podatnik	Jan
+PIT/O	kom_pitO_data_ur_podatnik	1944-05-14
+PIT/O	kom_pitO_NIP_PESEL_malzonek	02070803628
+PIT/O	kom_pitO_nazwisko_malzonek	Kowalska
+PIT/O	kom_pitO_imie_malzonek	Anna
+PIT/O	kom_pitO_data_ur_malzonek	1946-03-02
+PIT/O	kom_pitO_dzieci_ile	1
+PIT/O	kom_pitO_pesel_dziecko1	16321500006
+PIT/O	kom_pitO_liczba_miesiecy_podatnik1	12
+PIT/O:M	kom_pitO_NIP_PESEL_podatnik	02070803628
+PIT/O:M	kom_pitO_nazwisko_podatnik	Kowalska
+PIT/O:M	kom_pitO_imie_podatnik	Anna
+PIT/O:M	kom_pitO_data_ur_podatnik	1946-03-02
+PIT/O:M	kom_pitO_NIP_PESEL_malzonek	44051401359
+PIT/O:M	kom_pitO_nazwisko_malzonek	Kowalski
+PIT/O:M	kom_pitO_imie_malzonek	Jan
+PIT/O:M	kom_pitO_data_ur_malzonek	1944-05-14
+)";
+
+TEST(CalculatedSet, CompleteJointPit36WithBothSpousesAttachmentsPassesWithNoErrors)
+{
+    ZestawObliczeniowy zestaw;
+    OpisZestawu opis;
+    opis.form = dPIT36;
+    opis.spouse = true;
+    for (TDeklaracja rodzaj : {dPITB, dPITZG, dPITO})
+        for (TTypPodatnika osoba : {tpPodatnik, tpMalzonek})
+            opis.attachments.push_back({rodzaj, osoba, 0});
+    zestaw.Zbuduj(opis);
+    zestaw.UstawZPliku(QStringLiteral(DAVEVO_SOURCE_DIR "/tests/checker/data/pit36_malzonkowie.values.tsv"));
+    zestaw.UstawZTekstu(QString::fromUtf8(ZalacznikiPIT36), QStringLiteral("test"));
+    zestaw.PrzeliczListe();
+    CollectingCheckerForm form;
+    bool czyBledy = false;
+    SprawdzZestawDeklaracji(&form, true, KontekstZestawu(zestaw.lista, zestaw.dane.Metoda(), &czyBledy));
+    for (const auto& m : form.messages)
+        EXPECT_NE(m.kind, mkError) << m.title.toStdString() << ": " << m.content.toStdString();
+    EXPECT_FALSE(czyBledy);
+    // The employment notice of the PIT-36 shows: its rules ran on the calculated return.
+    QStringList tytuly;
+    for (const auto& m : form.messages)
+        tytuly << m.title;
+    EXPECT_TRUE(tytuly.contains(QStringLiteral("PIT-36 poz. 78"))) << tytuly.join(" | ").toStdString();
 }
 
 } // namespace
