@@ -26,6 +26,19 @@ public:
         else
             values_.insert(klucz.toLower(), wartosc);
     }
+    QString OdczytajLong(const QString& klucz, const QString& domyslnie) override
+    {
+        if (dmBazaDanych)
+            return dmBazaDanych->OdczytajKonfiguracjeLong(klucz, domyslnie);
+        return values_.value(klucz.toLower(), domyslnie);
+    }
+    void ZapiszLong(const QString& klucz, const QString& wartosc) override
+    {
+        if (dmBazaDanych)
+            dmBazaDanych->ZapiszKonfiguracjeLong(klucz, wartosc);
+        else
+            values_.insert(klucz.toLower(), wartosc);
+    }
 
 private:
     QHash<QString, QString> values_;

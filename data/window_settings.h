@@ -16,6 +16,10 @@ public:
     virtual ~WindowSettingsStore() = default;
     virtual QString Odczytaj(const QString& klucz, const QString& domyslnie) = 0;
     virtual void Zapisz(const QString& klucz, const QString& wartosc) = 0;
+    // Long values (lists of lines) have a column of their own in the
+    // program's store; an empty stored long value reads as empty.
+    virtual QString OdczytajLong(const QString& klucz, const QString& domyslnie) { return Odczytaj(klucz, domyslnie); }
+    virtual void ZapiszLong(const QString& klucz, const QString& wartosc) { Zapisz(klucz, wartosc); }
 };
 
 // The store in use: the database module's settings store (dmBazaDanych);
