@@ -9,6 +9,7 @@
 #include "shell/frm_splash.h"
 #include "shell/printing/frm_druk_duplex.h"
 #include "shell/obrazki_glowne.h"
+#include "shell/printing/frm_irb.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -553,7 +554,8 @@ void TfrmGlowna::UtworzMenuPomocy() {
 
     connect(acPomoc->addAction(QStringLiteral("Ostatnie zmiany w programie")), &QAction::triggered, this,
             [] { PokazPomoc(QStringLiteral("ostatnie_zmiany")); });
-    nieczynne(acPomoc->addAction(QStringLiteral("Indywidualny Rachunek Podatkowy")));
+    connect(acPomoc->addAction(QStringLiteral("Indywidualny Rachunek Podatkowy")), &QAction::triggered, this,
+            [] { PokazRachunekIRB(); });
     nieczynne(acPomoc->addAction(QStringLiteral("Kursy walut")));
     mnuDowolnyWyborOPP = acPomoc->addAction(QStringLiteral("Dowolny wybór OPP"));
     connect(mnuDowolnyWyborOPP, &QAction::triggered, this, [] { PokazPomoc(QStringLiteral("inne_operacje")); });

@@ -4,9 +4,11 @@
 #include "data/zaszyfrowane_ini.h"
 #include "platform/net/fake_http_client.h"
 #include "shell/frm_splash.h"
+#include "shell/printing/frm_irb.h"
 #include "tests/support/fake_services.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QImage>
 #include <QApplication>
@@ -280,6 +282,25 @@ TEST(TfrmGlowna, HelpMenuShowsTheDictionaryReloadsTheOptionsAllow) {
         for (int i = 6; i <= 9; ++i)
             EXPECT_FALSE(s[i]->isVisible() || s[i]->isEnabled());
     }
+}
+
+TEST(TfrmGlowna, HelpMenuOpensAnEmptyMicroAccountWindow) {
+    Okno o;
+    QAction* pozycja = nullptr;
+    for (QAction* a : o.glowna->acPomoc->actions()) {
+        if (a->text() == QStringLiteral("Indywidualny Rachunek Podatkowy"))
+            pozycja = a;
+    }
+    ASSERT_NE(pozycja, nullptr);
+    EXPECT_TRUE(pozycja->isEnabled());
+    QString numer = QStringLiteral("?");
+    o.services.modal.handlers[QStringLiteral("frmIRBShow")] = [&](QDialog& d) {
+        numer = static_cast<TfrmIRBShow&>(d).edNIP_PESEL->text();
+        return int(mrCancel);
+    };
+    pozycja->trigger();
+    EXPECT_EQ(o.services.modal.ran, (std::vector<QString>{QStringLiteral("frmIRBShow")}));
+    EXPECT_EQ(numer, QString());
 }
 
 TEST(KrawedzOkna, MovingAndSizingAreOffWhileMaximized) {

@@ -1,10 +1,10 @@
 // davevo-tool calc --form KIND [--spouse] [--attach KIND[:P|M[:N]]]...
 //   [--input VALUES.tsv]... [--set SET.xml] [--save SET.xml] [--check]
-//   [--pdf OUT.pdf] [--xml OUT.xml]
+//   [--pdf OUT.pdf] [--xml OUT.xml] [--transfer OUT.pdf]
 // Builds a declaration set (or opens a saved wizard data file), writes the
 // given values into the forms as edits, calculates through the report
 // engine and prints every cell of every report (with --check, the
-// checker's messages instead).
+// checker's messages instead), then the transfer form's cells.
 
 #include "tools/davevo-tool/command.h"
 #include "tools/davevo-tool/xml_output.h"
@@ -12,6 +12,7 @@
 #include "calc/zestaw_obliczeniowy.h"
 #include "shell/printing/eksport_pdf.h"
 #include "tools/davevo-tool/calc_check.h"
+#include "tools/davevo-tool/transfer_output.h"
 
 #include <QTextStream>
 
@@ -24,13 +25,9 @@ int calc(const QStringList& arguments)
         QStringList argumenty = arguments;
         const bool sprawdz = argumenty.removeAll(QStringLiteral("--check")) > 0;
         // --pdf OUT.pdf: the set's forms exported as the print dialog does.
-        QString pdf;
-        if (const int i = argumenty.indexOf(QStringLiteral("--pdf")); i >= 0) {
-            if (i + 1 >= argumenty.size())
-                throw ZestawError(QStringLiteral("--pdf needs a value"));
-            pdf = argumenty.takeAt(i + 1);
-            argumenty.removeAt(i);
-        }
+        const QString pdf = tool::WyjmijOpcje(argumenty, QStringLiteral("--pdf"));
+        // --transfer OUT.pdf: the transfer form of the tax due, as its print dialog prints it.
+        const QString przelew = tool::WyjmijOpcje(argumenty, QStringLiteral("--transfer"));
         const QString xml = tool::WyjmijOpcjeXml(argumenty);
         const OpisZestawu opis = ParsujOpisZestawu(argumenty);
         OpcjeDomyslne().wartosci = OpcjeBezOkien();
@@ -45,12 +42,19 @@ int calc(const QStringList& arguments)
             EksportujRaportyDoPdf(zestaw.Raporty(), pdf);
         if (!xml.isEmpty())
             tool::ZapiszXmlZestawu(zestaw, xml);
+        const QStringList komorkiPrzelewu =
+            przelew.isEmpty() ? QStringList() : tool::ZapiszPrzelewZestawu(zestaw, przelew);
         QTextStream out(stdout);
+        int wynik = 0;
         if (sprawdz)
-            return tool::WypiszKomunikatySprawdzacza(zestaw, out);
-        for (const QString& linia : zestaw.Komorki())
+            wynik = tool::WypiszKomunikatySprawdzacza(zestaw, out);
+        else {
+            for (const QString& linia : zestaw.Komorki())
+                out << linia << "\n";
+        }
+        for (const QString& linia : komorkiPrzelewu)
             out << linia << "\n";
-        return 0;
+        return wynik;
     } catch (const ZestawError& error) {
         QTextStream(stderr) << "davevo-tool calc: " << error.message() << "\n";
     } catch (const std::exception& error) {
@@ -60,7 +64,7 @@ int calc(const QStringList& arguments)
 }
 
 const davevo::tool::ToolCommand calcCommand(
-    "calc", "calc --form KIND [--spouse] [--attach KIND[:P|M[:N]]]... [--input VALUES.tsv] [--set SET.xml] [--save SET.xml] [--check] [--pdf OUT.pdf] [--xml OUT.xml]",
+    "calc", "calc --form KIND [--spouse] [--attach KIND[:P|M[:N]]]... [--input VALUES.tsv] [--set SET.xml] [--save SET.xml] [--check] [--pdf OUT.pdf] [--xml OUT.xml] [--transfer OUT.pdf]",
     calc);
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace davevo::tool {
@@ -28,5 +29,23 @@ struct ToolCommand {
         commands()[name] = CommandInfo{std::move(run), usage};
     }
 };
+
+// Takes "NAME VALUE" out of the arguments (the last one counts); empty when
+// the option is absent, std::invalid_argument when it has no value.
+inline QString WyjmijOpcje(QStringList& arguments, const QString& nazwa)
+{
+    QString wartosc;
+    for (int i = 0; i < arguments.size();) {
+        if (arguments[i] != nazwa) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= arguments.size())
+            throw std::invalid_argument((nazwa + QStringLiteral(" needs a value")).toStdString());
+        wartosc = arguments[i + 1];
+        arguments.remove(i, 2);
+    }
+    return wartosc;
+}
 
 } // namespace davevo::tool

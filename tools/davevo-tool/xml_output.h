@@ -12,7 +12,7 @@ class ZestawObliczeniowy;
 namespace davevo::tool {
 
 // Takes "--xml FILE" out of the arguments; the file, or empty when absent.
-// ZestawError when the option has no value.
+// std::invalid_argument when the option has no value.
 QString WyjmijOpcjeXml(QStringList& arguments);
 
 // Writes the e-declaration of the set's main report (with its attachments),
