@@ -26,6 +26,11 @@ public:
     // Shows the help window at a topic ("nip_czy_pesel", ...).
     virtual void ShowHelpWithParameter(const QString& AParametr) { (void)AParametr; }
 
+    // The tax micro-account window, modal, with a PESEL or NIP filled in
+    // (empty: the user types one); the register of persons opens it for the
+    // chosen person.
+    virtual void OtworzRachunekIRB(const QString& ANumer) { (void)ANumer; }
+
     // Usage counts: the strong first-run ping, and an action appended to the
     // click path ("akcja_dodano_podatnika", ...).
     virtual void tyknijPierwszeUruchomienieMocniejsze() {}

@@ -8,8 +8,8 @@
 #include "platform/shell/program_folder.h"
 #include "shell/frm_splash.h"
 #include "shell/printing/frm_druk_duplex.h"
-#include "shell/obrazki_glowne.h"
 #include "shell/printing/frm_irb.h"
+#include "shell/obrazki_glowne.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -555,7 +555,7 @@ void TfrmGlowna::UtworzMenuPomocy() {
     connect(acPomoc->addAction(QStringLiteral("Ostatnie zmiany w programie")), &QAction::triggered, this,
             [] { PokazPomoc(QStringLiteral("ostatnie_zmiany")); });
     connect(acPomoc->addAction(QStringLiteral("Indywidualny Rachunek Podatkowy")), &QAction::triggered, this,
-            [] { PokazRachunekIRB(); });
+            [this] { OtworzRachunekIRB(QString()); });
     nieczynne(acPomoc->addAction(QStringLiteral("Kursy walut")));
     mnuDowolnyWyborOPP = acPomoc->addAction(QStringLiteral("Dowolny wybór OPP"));
     connect(mnuDowolnyWyborOPP, &QAction::triggered, this, [] { PokazPomoc(QStringLiteral("inne_operacje")); });
@@ -923,6 +923,8 @@ void TfrmGlowna::WczytajOpcje() {
 void TfrmGlowna::zapiszOpcje_save(const QString& ARodzajOpcji) { davevo::zapiszOpcje_save(*this, ARodzajOpcji); }
 
 void TfrmGlowna::ShowHelpWithParameter(const QString& AParametr) { PokazPomoc(AParametr); }
+
+void TfrmGlowna::OtworzRachunekIRB(const QString& ANumer) { PokazRachunekIRB(ANumer); }
 
 void TfrmGlowna::przepiszKRSHelpowy(const QString& krs) {
     Q_UNUSED(krs);

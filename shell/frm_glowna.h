@@ -186,6 +186,7 @@ public:
     OpcjeProgramu& opcje() override { return *this; }
     // The guide at a topic, in the program's help window.
     void ShowHelpWithParameter(const QString& AParametr) override;
+    void OtworzRachunekIRB(const QString& ANumer) override;
     void WczytajOpcje();
     void zapiszOpcje_save(const QString& ARodzajOpcji);
     void zapiszEmailFormularzaPodziekowan(const QString& email);

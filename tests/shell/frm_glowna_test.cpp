@@ -301,6 +301,9 @@ TEST(TfrmGlowna, HelpMenuOpensAnEmptyMicroAccountWindow) {
     pozycja->trigger();
     EXPECT_EQ(o.services.modal.ran, (std::vector<QString>{QStringLiteral("frmIRBShow")}));
     EXPECT_EQ(numer, QString());
+    // The windows below the main window open it with their number.
+    static_cast<OknoGlowne&>(*o.glowna).OtworzRachunekIRB(QStringLiteral("44051401359"));
+    EXPECT_EQ(numer, QStringLiteral("44051401359"));
 }
 
 TEST(KrawedzOkna, MovingAndSizingAreOffWhileMaximized) {
