@@ -74,6 +74,11 @@ void TEDeklaracja::UstawAtrybutyKorzenia(const QString& sciezkaFormularza,
     const QString ns = PrzestrzenNazw(sciezkaFormularza);
     UstawAtrybut(FRootNode, QStringLiteral("xsi:schemaLocation"), ns + QLatin1Char(' ') + ns + QStringLiteral("schemat.xsd"));
     UstawAtrybut(FRootNode, QStringLiteral("xmlns"), ns);
+    DeklarujPrzestrzenie(deklaracje);
+}
+
+void TEDeklaracja::DeklarujPrzestrzenie(const std::initializer_list<std::pair<const char*, const char*>>& deklaracje)
+{
     for (const auto& [nazwa, sciezka] : deklaracje) {
         const QString s = QString::fromLatin1(sciezka);
         UstawAtrybut(FRootNode, QString::fromLatin1(nazwa), s == QLatin1String("xsi") ? PrzestrzenXsi() : PrzestrzenNazw(s));

@@ -100,6 +100,8 @@ protected:
     // a path of "xsi" binds the XML Schema instance namespace).
     void UstawAtrybutyKorzenia(const QString& sciezkaFormularza,
                                const std::initializer_list<std::pair<const char*, const char*>>& deklaracje);
+    // Only the declarations, in order, on the root (no schema location).
+    void DeklarujPrzestrzenie(const std::initializer_list<std::pair<const char*, const char*>>& deklaracje);
 
     // Shortcuts for the report being written.
     QString S(const QString& komorka) const { return AktywnaDeklaracja->AsString(komorka); }

@@ -52,6 +52,16 @@ xml::Element DodajWezelBool(xml::Element rodzic, const QString& nazwa, bool wart
     return DodajWezelTekst(rodzic, nazwa, wartosc ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+xml::Element DodajWezelWybor(xml::Element rodzic, const QString& nazwa, bool pierwszy, bool drugi)
+{
+    xml::Element e;
+    if (pierwszy)
+        e = DodajWezelTekst(rodzic, nazwa, QStringLiteral("1"));
+    if (drugi)
+        e = DodajWezelTekst(rodzic, nazwa, QStringLiteral("2"));
+    return e;
+}
+
 QString NormalizujIBAN(const QString& tekst)
 {
     QString wynik = tekst;

@@ -35,10 +35,21 @@ xml::Element DodajWezelLiczba(xml::Element rodzic, const QString& nazwa, qint64 
 // false without it.
 xml::Element DodajWezelBool(xml::Element rodzic, const QString& nazwa, bool wartosc, bool wymus = false);
 
+// Two boxes of one position: "1" for the first, then "2" for the second, so
+// with both ticked the later stands; nothing (a null element) with neither.
+xml::Element DodajWezelWybor(xml::Element rodzic, const QString& nazwa, bool pierwszy, bool drugi);
+
 // The amount text of DodajWezelKwota.
 QString KwotaXML(double kwota, int miejsca);
 
 // Bank account numbers: blanks and '-' removed, upper-cased.
 QString NormalizujIBAN(const QString& tekst);
+
+// The element of a numbered position: "P_" and the number.
+inline QString Poz(int numer) { return QStringLiteral("P_") + QString::number(numer); }
+
+// Month numbers as the forms' month cells end ("_I" ... "_XII").
+inline constexpr const char* MiesiaceRzymskie[12] = {"I",   "II",   "III", "IV", "V",  "VI",
+                                                     "VII", "VIII", "IX",  "X",  "XI", "XII"};
 
 } // namespace davevo

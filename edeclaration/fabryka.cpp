@@ -1,13 +1,21 @@
 #include "edeclaration/fabryka.h"
 
 #include "data/deklaracja.h"
+#include "edeclaration/formularze_podatnika_xml.h"
+#include "edeclaration/ift1_xml.h"
+#include "edeclaration/nip7_xml.h"
 #include "edeclaration/ordzu_xml.h"
+#include "edeclaration/pit11_xml.h"
 #include "edeclaration/pit2k_xml.h"
 #include "edeclaration/pit37_xml.h"
 #include "edeclaration/pit38_xml.h"
+#include "edeclaration/pit4r_xml.h"
+#include "edeclaration/pit8ar_xml.h"
 #include "edeclaration/pitd_xml.h"
 #include "edeclaration/pito_xml.h"
 #include "edeclaration/pitzg_xml.h"
+#include "edeclaration/zap3_xml.h"
+#include "edeclaration/zestawienia_kosztow_xml.h"
 
 #include <QHash>
 
@@ -39,6 +47,23 @@ QHash<int, TEDeklaracjaFactory>& klasy()
         {dPIT2K, &TEDeklaracja::Create<TPit_2K_XML>},
         {dPITZG, &TEDeklaracja::Create<TPit_ZG_XML>},
         {dORDZU, &TEDeklaracja::Create<TPit_ORDZU_XML>},
+        // payer, registration and the taxpayer's own forms
+        {dPIT11, &TEDeklaracja::Create<TPit_11_XML>},
+        {dPIT4R, &TEDeklaracja::Create<TPit_4R_XML>},
+        {dPIT8AR, &TEDeklaracja::Create<TPit_8AR_XML>},
+        {dIFT1, &TEDeklaracja::Create<TIFT_1_XML>},
+        {dIFT1R, &TEDeklaracja::Create<TIFT_1_XML>},
+        {dZAP3, &TEDeklaracja::Create<TZap_3_XML>},
+        {dNIP7, &TEDeklaracja::Create<TNip_7_XML>},
+        {dPITOP, &TEDeklaracja::Create<TPit_OP_XML>},
+        {dPIT16A, &TEDeklaracja::Create<TPit_16A_XML>},
+        {dPIT19A, &TEDeklaracja::Create<TPit_19A_XML>},
+        {dDSF1, &TEDeklaracja::Create<TPit_DSF1_XML>},
+        {dPITDZ, &TEDeklaracja::Create<TPit_DZ_XML>},
+        {dPITCSR, &TEDeklaracja::Create<TPit_CSR_XML>},
+        {dPITCSRS, &TEDeklaracja::Create<TPit_CSR_XML>},
+        {dPITRB, &TEDeklaracja::Create<TPit_RB_XML>},
+        {dPITRBS, &TEDeklaracja::Create<TPit_RB_XML>},
     };
     return tabela;
 }

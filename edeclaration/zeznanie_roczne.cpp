@@ -4,15 +4,6 @@
 
 namespace davevo {
 
-bool CzyPolska(const QString& kraj)
-{
-    QString t = TEDeklaracja::Przytnij(kraj);
-    for (QChar& c : t)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    return t == QLatin1String("POLSKA");
-}
-
 void TZeznanieRoczne::NaglowekZeznania(const QString& rdzen, const QString& pozCelu)
 {
     czyKorekta = B(rdzen + QStringLiteral("cel_2"));
@@ -41,38 +32,7 @@ void TZeznanieRoczne::OsobaFizyczna(xml::Element podmiot, const Osoba& o, const 
 
 void TZeznanieRoczne::AdresZamieszkania(xml::Element podmiot, const Osoba& o)
 {
-    xml::Element adres = DodajWezel(podmiot, QStringLiteral("AdresZamieszkania"));
-    UstawAtrybut(adres, QStringLiteral("rodzajAdresu"), QStringLiteral("RAD"));
-    const QString kraj = S(o.komorka("kraj"));
-    const auto opcjonalny = [&](xml::Element rodzic, const char* element, const char* pozycja, int maks) {
-        const QString t = S(o.komorka(pozycja));
-        if (!t.isEmpty())
-            DodajWezelTekst(rodzic, QString::fromLatin1(element), PrzytnijTekst(t, maks));
-    };
-    if (CzyPolska(kraj)) {
-        xml::Element pol = DodajWezel(adres, QStringLiteral("AdresPol"));
-        DodajWezelTekst(pol, QStringLiteral("KodKraju"), QStringLiteral("PL"));
-        DodajWezelTekst(pol, QStringLiteral("Wojewodztwo"), PrzytnijTekst(S(o.komorka("wojew")), 36));
-        DodajWezelTekst(pol, QStringLiteral("Powiat"), PrzytnijTekst(S(o.komorka("powiat")), 36));
-        DodajWezelTekst(pol, QStringLiteral("Gmina"), PrzytnijTekst(S(o.komorka("gmina")), 36));
-        opcjonalny(pol, "Ulica", "ulica", 65);
-        opcjonalny(pol, "NrDomu", "dom", 9);
-        opcjonalny(pol, "NrLokalu", "lokal", 10);
-        DodajWezelTekst(pol, QStringLiteral("Miejscowosc"), PrzytnijTekst(S(o.komorka("miasto")), 56));
-        // The schemas take a Polish postal code only as "00-000": five digits
-        // are written so however they were typed; anything else is cut.
-        const QString kod = S(o.komorka("kod_poczt"));
-        const QString kodXML = KodPocztowyXML(kod);
-        DodajWezelTekst(pol, QStringLiteral("KodPocztowy"), kodXML == kod ? PrzytnijTekst(kod, 8) : kodXML);
-    } else {
-        xml::Element zagr = DodajWezel(adres, QStringLiteral("AdresZagr"));
-        DodajWezelTekst(zagr, QStringLiteral("KodKraju"), SkrotKraju(kraj));
-        opcjonalny(zagr, "KodPocztowy", "kod_poczt", 8);
-        DodajWezelTekst(zagr, QStringLiteral("Miejscowosc"), PrzytnijTekst(S(o.komorka("miasto")), 56));
-        opcjonalny(zagr, "Ulica", "ulica", 65);
-        opcjonalny(zagr, "NrDomu", "dom", 9);
-        opcjonalny(zagr, "NrLokalu", "lokal", 10);
-    }
+    DodajAdres(podmiot, *AktywnaDeklaracja, AdresZeznania(o.rdzen, o.przyrostek));
 }
 
 void TZeznanieRoczne::RachunekBankowy(xml::Element p, const QString& rdzen, const std::array<const char*, 4>& poz,

@@ -5,6 +5,7 @@
 // writer gives its cell names, positions and departures.
 
 #include "edeclaration/edeklaracja.h"
+#include "edeclaration/grupa_adresowa.h"
 
 #include <array>
 
@@ -42,8 +43,5 @@ protected:
     void RachunekBankowy(xml::Element pozycje, const QString& rdzen, const std::array<const char*, 4>& poz,
                          bool walutaWielkimi);
 };
-
-// Trimmed, upper-cased (letters a to z only) text equals "POLSKA".
-bool CzyPolska(const QString& kraj);
 
 } // namespace davevo
