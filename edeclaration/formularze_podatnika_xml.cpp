@@ -90,13 +90,14 @@ void TFormularzPodatnikaXML::GenerujXML()
     DodajWezelTekst(Naglowek, QStringLiteral("KodUrzedu"), KodUrzeduSkarbowego(S(K("urzad"))));
 
     xml::Element podmiot = DodajWezel(FRootNode, QStringLiteral("Podmiot1"));
-    UstawAtrybut(podmiot, QStringLiteral("rola"), QLatin1String(o.rola));
+    UstawAtrybut(podmiot, QStringLiteral("rola"), QString::fromUtf8(o.rola));
     xml::Element osobaFizyczna = DodajWezel(podmiot, QStringLiteral("OsobaFizyczna"));
     const QString id = S(K(QLatin1String(o.identyfikator)) + osoba);
-    const qsizetype dlugosc = Przytnij(id).size();
-    if (o.rodzajIdentyfikatora == OpisFormularza::PeselLubNip && dlugosc == 11)
+    // A tax number typed with dashes is still a tax number: its ten digits
+    // count, not the dashes.
+    if (o.rodzajIdentyfikatora == OpisFormularza::PeselLubNip && Przytnij(id).size() == 11)
         DodajWezelTekst(osobaFizyczna, QStringLiteral("etd:PESEL"), id);
-    else if (o.rodzajIdentyfikatora != OpisFormularza::NipDziesiecioznakowy || dlugosc == 10)
+    else if (o.rodzajIdentyfikatora != OpisFormularza::NipDziesiecioznakowy || UsunMyslniki(id).size() == 10)
         DodajWezelTekst(osobaFizyczna, QStringLiteral("etd:NIP"), UsunMyslniki(id));
     DodajWezelTekst(osobaFizyczna, QStringLiteral("etd:ImiePierwsze"), PrzytnijTekst(S(K("imie") + osoba), 30));
     DodajWezelTekst(osobaFizyczna, QStringLiteral("etd:Nazwisko"), PrzytnijTekst(S(K("nazwisko") + osoba), 40));

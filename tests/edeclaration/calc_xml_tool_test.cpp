@@ -78,6 +78,32 @@ TEST(CalcXmlTool, writes_the_stored_declaration_with_the_programs_own_dictionari
     EXPECT_EQ(nazwy, (QStringList{"zo3x:Zalacznik_PIT_O", "zd:Zalacznik_PIT_D"}));
 }
 
+TEST(CalcXmlTool, a_payers_pit4r_validates_against_the_ministry_schema)
+{
+    QTemporaryDir dir;
+    const QString programu = dir.filePath("program");
+    QDir().mkpath(programu);
+    QString v = "PIT-4R\tkom_pit4r_nip\t526-104-08-28\nPIT-4R\tkom_PIT4R_rok\t2025\n"
+                "PIT-4R\tkom_PIT4R_urzad\tUrząd Skarbowy Warszawa-Mokotów\nPIT-4R\tkom_PIT4R_cel_1\t1\n"
+                "PIT-4R\tkom_PIT4R_rodzaj_1\t1\nPIT-4R\tkom_PIT4R_nazwa\tFirma Sp. z o.o.\n"
+                "PIT-4R\tkom_pit4r_art26eb_lub_art18db_nie\t1\nPIT-4R\tkom_pit4r_wyjasnienie_inf_dod_XI\t1\n";
+    for (int m = 1; m <= 12; ++m) {
+        const QString mm = QStringLiteral("_%1").arg(m, 2, 10, QLatin1Char('0'));
+        v += "PIT-4R\tkom_pit4r_nal_zal_art31_liczba" + mm + "\t3\nPIT-4R\tkom_pit4r_nal_zal_art31_kwota" + mm +
+             "\t1200.5\n";
+    }
+    zapisz(dir.filePath("v.tsv"), v);
+    const QString xml = dir.filePath("pit4r.xml");
+
+    const Wynik w = uruchom({"--form", "PIT-4R", "--input", dir.filePath("v.tsv"), "--xml", xml, "--program-dir", programu});
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    const QString tresc = czytaj(xml);
+    EXPECT_TRUE(tresc.contains("<KodUrzedu>1433</KodUrzedu>")) << tresc.toStdString();
+    EXPECT_TRUE(tresc.contains("<P_10>3</P_10>") && tresc.contains("<P_16>1201</P_16>") && tresc.contains("<P_194>1</P_194>"));
+    EXPECT_EQ(waliduj(tresc.toUtf8(), QStringLiteral("http://crd.gov.pl/wzor/2023/11/07/12978/schemat.xsd")), QStringList())
+        << tresc.toStdString();
+}
+
 TEST(CalcXmlTool, errors_exit_with_2_and_leave_no_file)
 {
     ASSERT_FALSE(builtProgram("davevo-tool").isEmpty());

@@ -90,6 +90,39 @@ TEST_F(KomorkiUkladowTest, the_writers_read_only_cells_the_built_in_layouts_hold
 
 namespace {
 
+TEST_F(KomorkiUkladowTest, the_payer_registration_and_other_forms_read_only_cells_their_layouts_hold)
+{
+    // Every cell of the layout set by its class, in three passes so each
+    // writer walks both sides of its branches: boxes ticked and texts "X"
+    // (foreign addresses), boxes clear and texts "POLSKA" (Polish ones),
+    // boxes clear and texts "X".
+    const TDeklaracja rodzaje[] = {dPIT11, dPIT4R, dPIT8AR, dIFT1, dIFT1R, dZAP3,    dNIP7,  dPITOP,
+                                   dPIT16A, dPIT19A, dDSF1, dPITDZ, dPITCSR, dPITCSRS, dPITRB, dPITRBS};
+    QStringList wynik;
+    for (const TDeklaracja rodzaj : rodzaje) {
+        const QHash<QString, QString> komorki = komorkiUkladu(rodzaj);
+        for (const auto& [pola, tekst] : {std::pair{true, "X"}, std::pair{false, "POLSKA"}, std::pair{false, "X"}}) {
+            FakeReport f(rodzaj);
+            for (auto it = komorki.begin(); it != komorki.end(); ++it) {
+                const QString& klasa = it.value();
+                if (klasa.contains(QLatin1String("CheckBox")))
+                    f.set(it.key(), pola);
+                else if (klasa == QLatin1String("TVXTCellString"))
+                    f.set(it.key(), QString::fromLatin1(tekst));
+                else if (klasa == QLatin1String("TVXTCellDate"))
+                    f.set(it.key(), QDate(2025, 1, 2));
+                else
+                    f.set(it.key(), 1.0);
+            }
+            f.annex(dORDZU);
+            utworz(f);
+            wynik << brakujace(f);
+        }
+    }
+    wynik.removeDuplicates();
+    EXPECT_EQ(wynik, QStringList());
+}
+
 TEST_F(KomorkiUkladowTest, the_justification_of_a_correction_is_an_editable_text_of_several_lines)
 {
     FakeReport pit37(dPIT37);
