@@ -116,6 +116,59 @@ void TworzenieIZapisPIT37(benchmark::State& state)
 }
 BENCHMARK(TworzenieIZapisPIT37)->Unit(benchmark::kMillisecond);
 
+// The payer's forms as the bulk path stores them: one employee's PIT-11
+// and a full PIT-8AR year (492 monthly amounts), each on its built-in
+// layout, replaced in the table on every run after the first.
+void TworzenieIZapisPlatnika(benchmark::State& state, TDeklaracja rodzaj)
+{
+    resources::initDictionaryResources();
+    RegisterVXTCells();
+    QTemporaryDir folder;
+    TdmBazaDanych baza(folder.filePath(QStringLiteral("Dane.db")));
+    baza.fabrykaPostepu = nullptr;
+    baza.DataModuleCreate();
+    dmBazaDanych = &baza;
+    // The wizard holds the employee the statement is for (none for PIT-8AR),
+    // so every run after the first replaces the stored record.
+    TKreatorDane dane;
+    if (rodzaj == dPIT11) {
+        dane.Globalne().SetWartoscAsString(QStringLiteral("pod_Imie1"), QStringLiteral("ANNA"));
+        dane.Globalne().SetWartoscAsString(QStringLiteral("pod_Nazwisko"), QStringLiteral("NOWAK"));
+        dane.Globalne().SetWartoscAsString(QStringLiteral("pod_PESEL_NIP"), QStringLiteral("80051712345"));
+    }
+
+    std::unique_ptr<TVXTReport> r(raport(rodzaj));
+    const QString rdzen = rodzaj == dPIT11 ? QStringLiteral("kom_pit11_") : QStringLiteral("kom_pit8ar_");
+    r->GetCell(rdzen + "nip")->SetAsString(QStringLiteral("5261040828"));
+    r->GetCell(rdzen + "rok")->SetAsString(QStringLiteral("2025"));
+    r->GetCell(rdzen + "nazwa")->SetAsString(QStringLiteral("Firma Handlowa Sp. z o.o."));
+    r->GetCell(rdzen + "urzad")->SetAsString(QStringLiteral("Urząd Skarbowy Warszawa-Mokotów"));
+    if (rodzaj == dPIT11) {
+        r->GetCell(rdzen + "nip_pesel_podatnik")->SetAsString(QStringLiteral("80051712345"));
+        r->GetCell(rdzen + "imie_podatnik")->SetAsString(QStringLiteral("ANNA"));
+        r->GetCell(rdzen + "nazwisko_podatnik")->SetAsString(QStringLiteral("NOWAK"));
+        r->GetCell(rdzen + "kraj_podatnik")->SetAsString(QStringLiteral("POLSKA"));
+        r->GetCell(rdzen + "kup_1")->SetAsBoolean(true);
+        r->GetCell(rdzen + "przy_praca1")->SetAsFloat(60000);
+        r->GetCell(rdzen + "dochod_praca")->SetAsFloat(57000);
+        r->GetCell(rdzen + "zaliczka_praca")->SetAsFloat(4500);
+    } else {
+        for (int m = 1; m <= 12; ++m)
+            r->GetCell(rdzen + QStringLiteral("pod_wygrane_%1").arg(m, 2, 10, QLatin1Char('0')))->SetAsFloat(100 * m);
+    }
+
+    QStringList wyniki;
+    for (auto _ : state) {
+        wyniki.clear();
+        UtworzEDeklaracje(*r, &dane, &wyniki);
+        benchmark::DoNotOptimize(wyniki);
+    }
+    state.counters["xml_bytes"] = double(baza.tblEDek.text(QStringLiteral("TRESC_PODPISANA")).toUtf8().size());
+    dmBazaDanych = nullptr;
+}
+BENCHMARK_CAPTURE(TworzenieIZapisPlatnika, PIT11, dPIT11)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TworzenieIZapisPlatnika, PIT8AR, dPIT8AR)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
