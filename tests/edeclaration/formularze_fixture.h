@@ -7,6 +7,7 @@
 #include "tests/edeclaration/edek_fixture.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace davevo::test {
 
@@ -229,12 +230,13 @@ inline QStringList dzieci(const QString& tresc, const QStringList& sciezka = {})
     return nazwy;
 }
 
-// The local copy of a schema URL in the test data, as the catalog maps it.
+// The local copy of a schema URL in the test data, as the catalog maps it
+// (the file may not be there: only the schemas at hand are).
 inline QString kopiaSchematu(const QString& url)
 {
     QString sciezka = url;
     sciezka.remove(QRegularExpression(QStringLiteral("^https?://")));
-    return xsdDir() + QLatin1Char('/') + sciezka;
+    return QFileInfo(schemaCatalog()).path() + QLatin1Char('/') + sciezka;
 }
 
 } // namespace davevo::test
