@@ -52,15 +52,25 @@ void osoba(TVXTReport& r, const QString& rdzen)
     r.GetCell(rdzen + "data_ur_podatnik")->SetAsDate(dayCountFromDate(QDate(1980, 5, 17)));
 }
 
+// The program's dictionaries and cells, and a database of its own in a
+// temporary folder, open for the time of one benchmark.
+struct BazaDanych {
+    BazaDanych()
+    {
+        resources::initDictionaryResources();
+        RegisterVXTCells();
+        modul.fabrykaPostepu = nullptr;
+        modul.DataModuleCreate();
+        dmBazaDanych = &modul;
+    }
+    ~BazaDanych() { dmBazaDanych = nullptr; }
+    QTemporaryDir folder;
+    TdmBazaDanych modul{folder.filePath(QStringLiteral("Dane.db"))};
+};
+
 void TworzenieIZapisPIT37(benchmark::State& state)
 {
-    resources::initDictionaryResources();
-    RegisterVXTCells();
-    QTemporaryDir folder;
-    TdmBazaDanych baza(folder.filePath(QStringLiteral("Dane.db")));
-    baza.fabrykaPostepu = nullptr;
-    baza.DataModuleCreate();
-    dmBazaDanych = &baza;
+    BazaDanych baza;
 
     TKreatorDane dane;
     dane.Globalne().SetWartoscAsString(QStringLiteral("pod_Imie1"), QStringLiteral("JAN"));
@@ -109,10 +119,9 @@ void TworzenieIZapisPIT37(benchmark::State& state)
         UtworzEDeklaracje(*pit37, &dane, &wyniki);
         benchmark::DoNotOptimize(wyniki);
     }
-    const QString tresc = baza.tblEDek.text(QStringLiteral("TRESC_PODPISANA"));
+    const QString tresc = baza.modul.tblEDek.text(QStringLiteral("TRESC_PODPISANA"));
     state.counters["xml_bytes"] = double(tresc.toUtf8().size());
     state.counters["children_rows"] = double(tresc.count(QStringLiteral("<zo3x:P_E ")));
-    dmBazaDanych = nullptr;
 }
 BENCHMARK(TworzenieIZapisPIT37)->Unit(benchmark::kMillisecond);
 
@@ -121,13 +130,7 @@ BENCHMARK(TworzenieIZapisPIT37)->Unit(benchmark::kMillisecond);
 // layout, replaced in the table on every run after the first.
 void TworzenieIZapisPlatnika(benchmark::State& state, TDeklaracja rodzaj)
 {
-    resources::initDictionaryResources();
-    RegisterVXTCells();
-    QTemporaryDir folder;
-    TdmBazaDanych baza(folder.filePath(QStringLiteral("Dane.db")));
-    baza.fabrykaPostepu = nullptr;
-    baza.DataModuleCreate();
-    dmBazaDanych = &baza;
+    BazaDanych baza;
     // The wizard holds the employee the statement is for (none for PIT-8AR),
     // so every run after the first replaces the stored record.
     TKreatorDane dane;
@@ -163,8 +166,7 @@ void TworzenieIZapisPlatnika(benchmark::State& state, TDeklaracja rodzaj)
         UtworzEDeklaracje(*r, &dane, &wyniki);
         benchmark::DoNotOptimize(wyniki);
     }
-    state.counters["xml_bytes"] = double(baza.tblEDek.text(QStringLiteral("TRESC_PODPISANA")).toUtf8().size());
-    dmBazaDanych = nullptr;
+    state.counters["xml_bytes"] = double(baza.modul.tblEDek.text(QStringLiteral("TRESC_PODPISANA")).toUtf8().size());
 }
 BENCHMARK_CAPTURE(TworzenieIZapisPlatnika, PIT11, dPIT11)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TworzenieIZapisPlatnika, PIT8AR, dPIT8AR)->Unit(benchmark::kMillisecond);
