@@ -46,4 +46,15 @@ protected:
     }
 };
 
+// Whole sets without windows: the organisation's KRS number is typed like
+// any entry.
+class WholeSetTest : public CalcTest {
+protected:
+    void SetUp() override
+    {
+        CalcTest::SetUp();
+        OpcjeDomyslne().wartosci = OpcjeBezOkien();
+    }
+};
+
 } // namespace davevo::test

@@ -65,14 +65,7 @@ QStringList differences(const QStringList& a, const QStringList& b)
     return out;
 }
 
-class ScenarioTest : public CalcTest {
-protected:
-    void SetUp() override
-    {
-        CalcTest::SetUp();
-        OpcjeDomyslne().wartosci = OpcjeBezOkien();
-    }
-};
+using ScenarioTest = WholeSetTest;
 
 TEST_F(ScenarioTest, every_scenario_gives_its_expected_cells_and_is_stable)
 {

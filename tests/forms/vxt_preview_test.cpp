@@ -151,18 +151,18 @@ TEST_F(PreviewTest, TabFollowsTheTabOrderAcrossPages)
     EXPECT_FALSE(preview.EditorVisible());
 
     // From the last cell of page 2 into the first of page 3, opened.
-    clickCell(preview, QStringLiteral("kom_pit37_razem_zaliczka_podatnik"));
+    clickCell(preview, QStringLiteral("kom_pit37_doch_przych_inne_zasilki_maciez"));
     ASSERT_TRUE(preview.EditorVisible());
     typeAmount(QStringLiteral("100"));
     nacisnij(host.amount->SpinEdit(), Qt::Key_Tab);
-    EXPECT_DOUBLE_EQ(form.value("kom_pit37_razem_zaliczka_podatnik"), 100);
+    EXPECT_DOUBLE_EQ(form.value("kom_pit37_doch_przych_inne_zasilki_maciez"), 100);
     EXPECT_EQ(preview.ActiveCellName(), QStringLiteral("kom_pit37_doch_przych_praca_malz"));
     EXPECT_EQ(preview.PageNo(), 3);
     EXPECT_TRUE(preview.EditorVisible());
 
     // Shift+Tab goes back; a box reached by Tab is selected, not ticked.
     nacisnij(host.amount->SpinEdit(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(preview.ActiveCellName(), QStringLiteral("kom_pit37_razem_zaliczka_podatnik"));
+    EXPECT_EQ(preview.ActiveCellName(), QStringLiteral("kom_pit37_doch_przych_inne_zasilki_maciez"));
     EXPECT_EQ(preview.PageNo(), 2);
     clickCell(preview, QStringLiteral("kom_pit37_miasto_malzonek"));
     ASSERT_TRUE(preview.EditorVisible());

@@ -157,38 +157,181 @@ TEST(Layouts, EveryPageHasItsFooterAndOutline)
     }
 }
 
-TEST(Layouts, EveryAddressedCellNameExistsInItsLayout)
+namespace {
+
+// One row of harvest.tsv: a cell name the program addresses, with what the
+// calculations, writers and wizard steps do with it.
+struct HarvestRow {
+    QString layout, name, usage, position, type, decimals, floor, note;
+};
+
+std::vector<HarvestRow> harvestRows()
 {
+    std::vector<HarvestRow> rows;
     QFile h(layoutsDir() + "/harvest.tsv");
-    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
-    std::map<QString, LayoutFacts> layouts;
-    int checked = 0;
+    if (!h.open(QIODevice::ReadOnly))
+        return rows;
     for (const QByteArray& raw : h.readAll().split('\n')) {
         const QString line = QString::fromUtf8(raw);
         if (line.isEmpty() || line.startsWith('#'))
             continue;
-        const QStringList f = line.split('\t');
-        ASSERT_GE(f.size(), 3) << line.toStdString();
-        const QString layout = f[0], name = f[1], use = f[2];
-        auto it = layouts.find(layout);
-        if (it == layouts.end())
-            it = layouts.emplace(layout, readLayout(davevo::resources::layoutResource("VXT_" + layout))).first;
-        const auto obj = it->second.classOf.find(name.toLower());
-        ASSERT_NE(obj, it->second.classOf.end()) << name.toStdString() << " missing in " << layout.toStdString();
-        // the class has to fit the way the program uses the cell
-        const QString cls = obj->second;
-        if (use == "check") {
-            EXPECT_EQ(cls, "TVXTCheckBox") << name.toStdString();
-        } else if (use == "date") {
-            EXPECT_EQ(cls, "TVXTCellDate") << name.toStdString();
-        } else if (use == "label") {
-            EXPECT_EQ(cls, "TfrxMemoView") << name.toStdString();
-        } else if (use == "money" || use == "whole") {
-            EXPECT_TRUE(cls == "TVXTCellMoney" || cls == "TVXTCellFloat") << name.toStdString();
-        }
-        ++checked;
+        QStringList f = line.split('\t');
+        while (f.size() < 9)
+            f << QString();
+        rows.push_back({f[0], f[1], f[2], f[3], f[4], f[6], f[7], f[8]});
     }
-    EXPECT_GT(checked, 4000);
+    return rows;
+}
+
+// The settings of every named object of the built-in layouts, by layout
+// and lower-case name (cells are found without regard to letter case).
+class BuiltInCells {
+public:
+    const QXmlStreamAttributes* find(const QString& layout, const QString& name)
+    {
+        auto it = m_layouts.find(layout);
+        if (it == m_layouts.end()) {
+            auto& cells = m_layouts[layout];
+            QXmlStreamReader r(davevo::resources::layoutResource("VXT_" + layout));
+            while (!r.atEnd()) {
+                if (r.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                QXmlStreamAttributes a = r.attributes();
+                a.append("Class", r.name().toString());
+                const QString n = a.value("Name").toString().toLower();
+                if (!n.isEmpty())
+                    cells.emplace(n, a);
+            }
+            it = m_layouts.find(layout);
+        }
+        const auto cell = it->second.find(name.toLower());
+        return cell == it->second.end() ? nullptr : &cell->second;
+    }
+
+private:
+    std::map<QString, std::map<QString, QXmlStreamAttributes>> m_layouts;
+};
+
+// Classes that can hold what the program keeps in a cell of each use.
+const std::map<QString, QStringList> kClassesOfUse = {
+    {"check", {"TVXTCheckBox"}},
+    {"date", {"TVXTCellDate"}},
+    {"text", {"TVXTCellString"}},
+    {"integer", {"TVXTCellInteger"}},
+    {"money", {"TVXTCellMoney", "TVXTCellFloat"}},
+    {"whole", {"TVXTCellMoney", "TVXTCellFloat"}},
+    {"tenths", {"TVXTCellMoney", "TVXTCellFloat"}},
+    {"ratio", {"TVXTCellFloat"}},
+    {"fraction", {"TVXTCellFloat"}},
+    {"label", {"TfrxMemoView"}},
+    {"rich", {"TfrxRichView"}},
+    {"transfer", {"TVXTZUSCellString"}},
+    {"float", {"TVXTZUSCellFloat"}},
+};
+
+// Decimals a number cell keeps: those of its display pattern (the cell
+// rounds every value written into it to them); -1 for no rounding.
+int decimalsKept(const QXmlStreamAttributes& a)
+{
+    if (!a.hasAttribute("ValueFormat"))
+        return 2; // the class's own ",0.00"
+    const QString f = a.value("ValueFormat").toString();
+    if (f.isEmpty())
+        return -1;
+    const int dot = f.indexOf('.');
+    return dot < 0 ? 0 : int(f.size() - dot - 1);
+}
+
+QString where(const HarvestRow& r)
+{
+    return r.layout + " " + r.name + (r.note.isEmpty() ? QString() : " (" + r.note + ")");
+}
+
+// All faults of one kind in one message, each with the inventory to mend.
+void expectNone(const QStringList& faults, const char* what)
+{
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " " << what << ", mend resources/layouts/inventory/<LAYOUT>.txt"
+                                  << " and run layoutgen:\n"
+                                  << faults.mid(0, 60).join('\n').toStdString();
+}
+
+} // namespace
+
+TEST(Layouts, EveryAddressedCellNameExistsInItsLayoutWithAClassThatHoldsItsValues)
+{
+    const auto rows = harvestRows();
+    ASSERT_GT(rows.size(), 4000u);
+    BuiltInCells cells;
+    QStringList missing, wrongClass;
+    for (const HarvestRow& r : rows) {
+        const QXmlStreamAttributes* a = cells.find(r.layout, r.name);
+        if (!a) {
+            missing << where(r);
+            continue;
+        }
+        const QString cls = a->value("Class").toString();
+        const auto fit = kClassesOfUse.find(r.usage);
+        ASSERT_NE(fit, kClassesOfUse.end()) << "unknown use " << r.usage.toStdString() << " of " << where(r).toStdString();
+        if (!fit->second.contains(cls))
+            wrongClass << where(r) + ": " + r.usage + " in a " + cls;
+    }
+    expectNone(missing, "cells the program addresses are missing");
+    expectNone(wrongClass, "cells cannot hold what the program puts in them");
+}
+
+TEST(Layouts, CellsACalculationAssignsAreReadOnlyAndEntriesAreSaved)
+{
+    BuiltInCells cells;
+    QStringList faults;
+    int judged = 0;
+    for (const HarvestRow& r : harvestRows()) {
+        // C: a calculation assigns it on every pass; E: a person or the wizard
+        // enters it (only editable cells are saved with the set); K: the load
+        // writes it from the person's data and nobody edits it
+        static const std::map<QString, QString> kTypeOf = {
+            {"C", "etCalculated"}, {"E", "etEditable"}, {"K", "etConst"}};
+        const auto want = kTypeOf.find(r.type);
+        const QXmlStreamAttributes* a = cells.find(r.layout, r.name);
+        if (want == kTypeOf.end() || !a || a->value("Class").startsWith(QLatin1String("Tfrx")))
+            continue;
+        const QString type = a->hasAttribute("CellType") ? a->value("CellType").toString() : QString("etConst");
+        if (type != want->second)
+            faults << where(r) + ": " + type + ", its use asks for " + want->second;
+        ++judged;
+    }
+    EXPECT_GT(judged, 5000);
+    expectNone(faults, "cells have the wrong cell type");
+}
+
+TEST(Layouts, NumberCellsKeepTheDecimalsAndTheRangeOfTheirValues)
+{
+    BuiltInCells cells;
+    QStringList faults;
+    for (const HarvestRow& r : harvestRows()) {
+        const QXmlStreamAttributes* a = cells.find(r.layout, r.name);
+        if (!a || !QString("TVXTCellMoney TVXTCellFloat TVXTCellInteger").contains(a->value("Class")))
+            continue;
+        if (!r.decimals.isEmpty() && a->value("Class") != QLatin1String("TVXTCellInteger")) {
+            // "=N": the calculation relies on the cell rounding to exactly N
+            const bool exact = r.decimals.startsWith('=');
+            const int want = r.decimals.mid(exact ? 1 : 0).toInt();
+            const int kept = decimalsKept(*a);
+            if (exact ? kept != want : (kept >= 0 && kept < want))
+                faults << where(r) + QString(": keeps %1 decimals, needs %2%3").arg(kept).arg(exact ? "exactly " : "").arg(want);
+        }
+        const bool capped = a->value("CellMaxValueCheck") == QLatin1String("True");
+        const double max = a->value("CellMaxValue").toString().replace(',', '.').toDouble();
+        if (capped && (r.usage == "money" || r.usage == "whole" || r.usage == "tenths" || r.usage == "integer"))
+            faults << where(r) + ": an amount or count capped at " + a->value("CellMaxValue").toString();
+        if (capped && r.usage == "ratio" && max < 100)
+            faults << where(r) + ": a percentage capped below 100";
+        const bool clamped = a->value("CellMinValueCheck") == QLatin1String("True");
+        if (r.floor == "0" && (!clamped || a->value("CellMinValue") != QLatin1String("0")))
+            faults << where(r) + ": the calculation relies on the cell not going below 0";
+        if (r.floor == "-" && clamped)
+            faults << where(r) + ": a signed value in a cell clamped at " + a->value("CellMinValue").toString();
+    }
+    expectNone(faults, "number cells cannot hold their values");
 }
 
 TEST(Layouts, CellsCarryThePositionNumbersTheWritersUse)
@@ -243,10 +386,28 @@ TEST(Layouts, CellsCarryFormatsThatFitTheirUse)
             attrs[r.attributes().value("Name").toString()] = r.attributes();
     }
     EXPECT_EQ(attrs["kom_pit28_podatek_nalezny"].value("ValueFormat").toString(), ",0");
-    EXPECT_EQ(attrs["kom_pit28_przychod_3_razem_udzial"].value("ValueFormat").toString(), "0.000000");
+    // the column shares are percentages the calculation rounds to two decimals
+    EXPECT_EQ(attrs["kom_pit28_przychod_3_razem_udzial"].value("ValueFormat").toString(), "0.00");
     EXPECT_EQ(attrs["kom_pit28_przychod_3_wl_nazwisko"].value("CellMinValueCheck").toString(), "True");
     EXPECT_EQ(attrs["kom_pit28_cel_1"].value("RadioGroup").toString(), attrs["kom_pit28_cel_2"].value("RadioGroup").toString());
     EXPECT_NE(attrs["kom_pit28_cel_1"].value("RadioGroup").toString(), "");
+}
+
+TEST(Layouts, PartnersTypeTheirShareAndTheirRevenueSharesAreAmounts)
+{
+    BuiltInCells cells;
+    // the partner's share in per cent is typed (and saved) with six decimals
+    const QXmlStreamAttributes* share = cells.find("PIT28B", "kom_pit28B_spolka_1_udzial");
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->value("CellType"), QLatin1String("etEditable"));
+    EXPECT_EQ(share->value("ValueFormat"), QLatin1String("0.000000"));
+    // the share of the revenue is an amount: 150,000.00 must not become 100
+    const QXmlStreamAttributes* revenue = cells.find("PIT28B", "kom_pit28B_przychod_udzial_85_sp1");
+    ASSERT_TRUE(revenue);
+    EXPECT_EQ(revenue->value("Class"), QLatin1String("TVXTCellMoney"));
+    EXPECT_EQ(revenue->value("CellType"), QLatin1String("etCalculated"));
+    EXPECT_NE(revenue->value("CellMaxValueCheck"), QLatin1String("True"));
+    EXPECT_EQ(decimalsKept(*revenue), 2);
 }
 
 namespace {

@@ -11,16 +11,26 @@ units, share, count, text).  Where a writer table maps a name to an
 e-declaration position "P_n" the position is recorded.
 
 Output (stdout): a TSV with the columns
-    layout  name  usage  position  type
-sorted by layout and first mention.  The file is committed as
-resources/layouts/harvest.tsv; the layout test checks that every name in it
-exists in its layout.  Rerun after the documents change:
+    layout  name  usage  position  type  estate  decimals  floor  note
+sorted by layout and first mention.  `usage` is what the cell holds (money,
+whole, tenths, ratio, fraction, integer, date, text, check, label ...);
+`type`, `decimals` and `floor` say who sets it and what range its values
+need, as kinds.py reads them from the calculation, writer and step
+documents (C calculated, E entered, K constant, L written on load, - any;
+"=2" exactly two decimals, "2" at least two; floor "0" clamped at 0, "-"
+signed); `note` says why where the documents differ or a ruling settles it.
+The file is committed as resources/layouts/harvest.tsv; the layout tests
+hold every layout against it.  Rerun after the documents change:
 
     python3 tools/layoutgen/harvest.py DOCS/*.md > resources/layouts/harvest.tsv
 """
+import os
 import re
 import sys
 from collections import OrderedDict, defaultdict
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import kinds  # noqa: E402
 
 # ---------------------------------------------------------------- layouts
 # Cell-name stem -> layouts that carry it.  The estate variants share the
@@ -82,6 +92,11 @@ EXACT = {
     # the anti-avoidance correction box of the filing-purpose step
     "kom_korekta_1": ["PIT37"],
 }
+# Beginnings of names that lines join with a row number or a kind ("X" + i):
+# no cells of their own.
+PREFIX_ONLY = re.compile(r"^(kom_pitBR_koszty_kwa_26eust|kom_pitMIT_srodek|kom_pitO_(4plus_(podatnik|malzonek)|"
+                         r"(data_ur|imie|nazwisko|pesel)_dziecko|(kod_kraju|nazwa|kwota_(podatnik|malzonek))_darowizna|"
+                         r"liczba_miesiecy_(podatnik|malzonek)|przyslugujace_odliczenie_(podatnik|malzonek)))$")
 # The steering names of the wizard steps are window controls, not cells;
 # only these steer calculations inside the forms.
 STER_CELLS = {"ster_pit28_przychod_85_najem_limit",
@@ -156,6 +171,8 @@ MANUAL = [
                                             "dyrektorzy", "artysci", "emerytury", "inne", "art29", "art_30",
                                             "art30a"]),
     (r"^kom_pitBR_koszty_kwa_nieodl.*<[ni]>", ["1", "2", "3", "4", "5", "6"]),
+    (r"^kom_pitBR_koszty_kwa_<kind>", ["26eust2pkt1", "26eust2pkt2", "26eust2pkt2a", "26eust2pkt3", "26eust2pkt4",
+                                       "26eust2pkt4a", "26eust2pkt5", "26eust2a", "26eust3"]),
 ]
 
 NAME_RE = re.compile(r"(?<![A-Za-z0-9_<>.])((?:kom|cb|ster|lab_pitO)_[A-Za-z0-9_<>ąćęłńóśźż]*[A-Za-z0-9>ąćęłńóśźż](?:___)?(?![A-Za-z0-9_<>{])"
@@ -394,8 +411,11 @@ def main(paths):
         stem = None
         in_calc = False
         recent = []
+        lead = ""  # the sentence before a table: its loop variables hold for every row
         for ln in lines:
             recent = (recent + [ln])[-12:]
+            if not ln.lstrip().startswith("|") and ln.strip():
+                lead = ln
             if ln.startswith("# Part"):
                 stem = None
                 in_calc = ln.startswith("# Part 4.")
@@ -411,7 +431,8 @@ def main(paths):
             sm = re.search(r"given without the common stem \"((?:kom|cb)_[A-Za-z0-9]+_)\"", ln)
             if sm:
                 stem = sm.group(1)
-            for nm in prefix_names(ln, stem, " ".join(recent)):
+            loop = lead if re.search(r"\bfor [a-z] = ", lead) else ""
+            for nm in prefix_names(ln, stem, " ".join(recent) + " " + loop):
                 literal.setdefault(nm, []).append(ln[:300])
             if stem:
                 # bare names with their positions: "P_29 `przy_praca1`" (not the last
@@ -462,6 +483,7 @@ def main(paths):
                         positions[nm].setdefault(l, tm.group(1))
 
     # expand templates
+    origins = defaultdict(set)  # lower-case name -> lower-case templates it comes from
     unresolved = []
     for t, lines in templates.items():
         holders = PLACE_RE.findall(t)
@@ -494,7 +516,7 @@ def main(paths):
         if not vals and not seen:
             unresolved.append(t)
             continue
-        combos = set(seen)
+        combos = set()
         if vals:
             if len(holders) == 1:
                 combos |= {(v,) for v in vals}
@@ -509,18 +531,22 @@ def main(paths):
                         combos |= {(r, k) for r in OWN_RATES for k in ks}
                 else:
                     combos |= {(a, b) for a in first for b in vals}
-        for c in sorted(combos):
+        # names of this shape mentioned literally are the template's too
+        # only where the template's values give them
+        for c in sorted(combos | set(seen)):
             nm = t
             for v in c:
                 nm = PLACE_RE.sub(v, nm, count=1)
             literal.setdefault(nm, []).extend(lines[:3])
+            if c in combos or not vals:
+                origins[nm.lower()].add(t.lower())
 
     rows = []
     order = 0
     for nm, wins in literal.items():
         if nm.startswith("ster_") and nm not in STER_CELLS:
             continue
-        if nm.startswith("lbl"):
+        if nm.startswith("lbl") or PREFIX_ONLY.match(nm):
             continue
         lays = layouts_of(nm)
         if not lays:
@@ -556,11 +582,28 @@ def main(paths):
             b = best[key]
             best[key] = (b[0], b[1], b[2], r[3] if b[3] == "money" else b[3], b[4] or r[4], b[5])
     rows = sorted(best.values(), key=lambda r: (r[0], r[1]))
+    evidence = defaultdict(list)
+    for tok, e in kinds.scan(docs, extra_names=lambda text: prefix_names(text, None)).items():
+        evidence[tok.lower()].extend(e.items)
     out = sys.stdout
-    out.write("# layout\tname\tusage\tposition\ttype (C calculated, E entered)\testate (own: named by the estate's Parts)\n")
+    out.write("# layout\tname\tusage\tposition\ttype (C calculated, E entered, K constant, L loaded, - any)"
+              "\testate (own: named by the estate's Parts)\tdecimals (=N exactly)\tfloor (0 clamped, - signed)\tnote\n")
     for l, _, nm, use, pos, typ in rows:
         own = "own" if (l, nm.lower()) in estate_own else ""
-        out.write(f"{l}\t{nm}\t{use}\t{pos}\t{typ}\t{own}\n")
+        items = list(evidence.get(nm.lower(), []))
+        for t in origins.get(nm.lower(), ()):
+            items += evidence.get(t, [])
+        k_typ, k_use, k_dec, k_floor, note = kinds.ruled(l, nm, kinds.verdict(l, items))
+        if os.environ.get("KINDS_DEBUG"):
+            sys.stderr.write(f"EV\t{l}\t{nm}\t" + " | ".join(f"{i[0]}:{i[1]}:{i[5][:40]}" for i in items if i[0] != "step") + "\n")
+        if k_use and use not in ("label", "rich", "transfer", "float"):
+            use = k_use
+        if use == "money" and k_dec == "=0":
+            use = "whole"
+        dec = k_dec or ("" if l in kinds.OWN_DECIMALS else {"money": "2", "whole": "0", "tenths": "1"}.get(use, ""))
+        if use in ("text", "date", "check", "label", "rich", "transfer"):
+            dec = ""
+        out.write(f"{l}\t{nm}\t{use}\t{pos}\t{k_typ}\t{own}\t{dec}\t{k_floor or ''}\t{note}\n")
     for t in unresolved:
         sys.stderr.write(f"unresolved template: {t}\n")
     counts = defaultdict(int)

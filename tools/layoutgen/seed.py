@@ -131,9 +131,13 @@ def pnum(p):
 
 
 CLASS_OF = {"check": "TVXTCheckBox", "date": "TVXTCellDate", "money": "TVXTCellMoney", "whole": "TVXTCellMoney",
-            "tenths": "TVXTCellFloat", "ratio": "TVXTCellFloat", "integer": "TVXTCellInteger",
+            "tenths": "TVXTCellFloat", "ratio": "TVXTCellFloat", "fraction": "TVXTCellFloat", "integer": "TVXTCellInteger",
             "text": "TVXTCellString", "transfer": "TVXTZUSCellString", "float": "TVXTZUSCellFloat"}
-WIDTH_OF = {"check": 3, "date": 3, "money": 4, "whole": 4, "tenths": 3, "ratio": 3, "integer": 3, "text": 6}
+WIDTH_OF = {"check": 3, "date": 3, "money": 4, "whole": 4, "tenths": 3, "ratio": 3, "fraction": 3, "integer": 3,
+            "text": 6}
+
+
+KINDS = {}  # name -> (type, decimals, floor) as the harvest gives them
 
 
 def cell_line(name, use, number, caption, calc_names, hidden=False, width=None):
@@ -149,9 +153,9 @@ def cell_line(name, use, number, caption, calc_names, hidden=False, width=None):
         fmt = ",0"
     elif use == "tenths":
         fmt = ",0.0"
-    elif use == "ratio":
+    elif use in ("ratio", "fraction"):
         fmt = "0.000000" if re.search(r"udzial|procent", name.lower()) else "0.00"
-        limits = "min=0;max=100" if "udzial" in name.lower() else "min=0"
+        limits = "min=0;max=100" if "udzial" in name.lower() and use == "ratio" else "min=0"
     elif use == "date":
         fmt, mask = "ddmmyyyy", "__-__-____"
     elif use == "integer" and re.search(r"_rok$|_rok_", name):
@@ -170,6 +174,16 @@ def cell_line(name, use, number, caption, calc_names, hidden=False, width=None):
             radio = i
     ctype = "etCalculated" if use not in ("check", "text", "date") and name in calc_names or (CALC_RE.search(name) and not name.endswith(("_POMOC", "_pomoc"))) \
         else "etEditable"
+    # the harvest's kinds, where the documents settle them
+    typ, decimals, floor = KINDS.get(name, ("", "", ""))
+    ctype = {"C": "etCalculated", "E": "etEditable", "K": "etConst"}.get(typ, ctype)
+    if decimals and use in ("money", "whole", "tenths", "ratio", "fraction"):
+        d = int(decimals.lstrip("="))
+        fmt = ("0" if use in ("ratio", "fraction") else ",0") + ("." + "0" * d if d else "")
+    if floor == "0" and "min=0" not in limits:
+        limits = "min=0" if limits == "-" else "min=0;" + limits
+    elif floor == "-":
+        limits = ";".join(x for x in limits.split(";") if not x.startswith("min=")) or "-"
     flags = []
     if hidden or name.endswith(("_POMOC", "_pomoc")):
         flags.append("hidden")
@@ -631,7 +645,8 @@ def main():
     for ln in open(harvest, encoding="utf-8"):
         if ln.startswith("#"):
             continue
-        layout, name, use, pos, typ, own = (ln.rstrip("\n").split("\t") + [""])[:6]
+        layout, name, use, pos, typ, own, decimals, floor = (ln.rstrip("\n").split("\t") + [""] * 8)[:8]
+        KINDS[name] = (typ, decimals, floor)
         rows[layout].append({"name": name, "use": use, "position": pos})
         if own:
             estate_own.add((layout, name))
@@ -642,6 +657,9 @@ def main():
         if only and layout not in only:
             continue
         if layout.startswith("PRZEL") or layout in HAND_WRITTEN:
+            continue
+        # the inventories are kept by hand once written: the seed only starts new ones
+        if os.path.exists(os.path.join(out_dir, f"{layout}.txt")) and layout not in only:
             continue
         write(layout, build(layout, rows[layout], xsd_root, calc_names), out_dir)
 
