@@ -583,7 +583,13 @@ def main(paths):
             best[key] = (b[0], b[1], b[2], r[3] if b[3] == "money" else b[3], b[4] or r[4], b[5])
     rows = sorted(best.values(), key=lambda r: (r[0], r[1]))
     evidence = defaultdict(list)
-    for tok, e in kinds.scan(docs, extra_names=lambda text: prefix_names(text, None)).items():
+    def built_names(text):
+        out = prefix_names(text, None)
+        for m in RANGE_RE.finditer(text):
+            out += expand_range(m.group(1), m.group(2))
+        return out
+
+    for tok, e in kinds.scan(docs, extra_names=built_names).items():
         evidence[tok.lower()].extend(e.items)
     out = sys.stdout
     out.write("# layout\tname\tusage\tposition\ttype (C calculated, E entered, K constant, L loaded, - any)"
@@ -593,6 +599,10 @@ def main(paths):
         items = list(evidence.get(nm.lower(), []))
         for t in origins.get(nm.lower(), ()):
             items += evidence.get(t, [])
+        if not any(i[0] == "calc" for i in items):
+            # the spouse's cell, a further kind or column of a row: as the cell it repeats
+            for base in kinds.repeated(nm.lower()):
+                items += evidence.get(base, [])
         k_typ, k_use, k_dec, k_floor, note = kinds.ruled(l, nm, kinds.verdict(l, items))
         if os.environ.get("KINDS_DEBUG"):
             sys.stderr.write(f"EV\t{l}\t{nm}\t" + " | ".join(f"{i[0]}:{i[1]}:{i[5][:40]}" for i in items if i[0] != "step") + "\n")
@@ -600,6 +610,8 @@ def main(paths):
             use = k_use
         if use == "money" and k_dec == "=0":
             use = "whole"
+        elif use == "whole" and k_dec and k_dec.lstrip("=") != "0":
+            use = "money"
         dec = k_dec or ("" if l in kinds.OWN_DECIMALS else {"money": "2", "whole": "0", "tenths": "1"}.get(use, ""))
         if use in ("text", "date", "check", "label", "rich", "transfer"):
             dec = ""

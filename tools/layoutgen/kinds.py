@@ -86,7 +86,18 @@ class Evidence:
         self.items = []  # (area, type, usage, decimals, floor, how)
 
     def add(self, area, typ, usage=None, decimals=None, floor=None, how=""):
-        self.items.append((area, typ, usage, decimals, floor, how))
+        self.items.append((area, typ, usage, decimals, floor, how, PART_FORMS[0]))
+
+
+# Layouts the section being read is about (its heading names their forms):
+# its word holds for those layouts before the word of a section on another
+# form that shares the cell names (PIT-28 and PIT-28S, PIT-36 and PIT-36S).
+PART_FORMS = [frozenset()]
+FORM_RE = re.compile(r"(PIT-\d+[A-Z]*|PIT/[A-Z]+|PIT-28/B|SSE-R|ORD-ZU|IFT-1R?|NIP-7|ZAP-3|DSF-1|CFR-1)")
+
+
+def forms_of(heading):
+    return frozenset(f.replace("PIT-28/B", "PIT28B").replace("-", "").replace("/", "") for f in FORM_RE.findall(heading))
 
 
 NAME_TOKEN = re.compile(r"[\"`]((?:kom|cb|ster)_[A-Za-z0-9_<>]+)[\"`]")
@@ -117,6 +128,7 @@ def scan(docs, extra_names=None):
             if ln.startswith("# Part"):
                 number = ln.split(":")[0][7:].strip()
                 title = ln
+                PART_FORMS[0] = forms_of(ln.split(":", 1)[-1])
                 area = area_of(number)
                 op = "load" if re.search(r"loading|header defaults", ln) else "calc"
                 header, block = None, None
@@ -263,7 +275,9 @@ def table_row(cells, header, block, op, ev, extra_names):
                 ev[nm].add("load", None, how="load table")
 
 
-DECIMALS_FOR_RE = re.compile(r"(whole units|whole z[lł]oty|two decimals|six decimals|fifteen decimals)(?: \([^)]*\))? for ")
+DECIMALS_FOR_RE = re.compile(r"(whole units|whole z[lł]oty|two decimals|six decimals|fifteen decimals)(?: \([^)]*\))?(?: for |: )")
+# "the calculated cell "x"", "the editable cells "a" and "b""
+KIND_BEFORE_RE = re.compile(r"\b(calculated|editable|constant) cells? ((?:[\"`](?:kom|cb)_[A-Za-z0-9_<>]+[\"`](?:,? and |, )?)+)")
 
 
 LIST_ASSIGN_RE = re.compile(r"((?:[\"`](?:kom|cb)_[A-Za-z0-9_<>]+[\"`],\s*(?:and\s+)?)+)[\"`](?:kom|cb)_[A-Za-z0-9_<>]+[\"`]\s*:=")
@@ -298,6 +312,9 @@ def prose(ln, op, ev, extra_names):
 
 def markers(ln, ev, extra_names):
     """"(editable)" after a run of names, "Editable:" before one."""
+    for m in KIND_BEFORE_RE.finditer(ln):
+        for nm in names_in(m.group(2)):
+            ev[nm].add("calc", *kind_words(m.group(1)), how="marker " + m.group(1))
     for m in MARKER_RE.finditer(ln):
         word = (m.group(1) or m.group(2)).lower()
         if m.group(0).startswith("("):
@@ -356,6 +373,26 @@ RULINGS = [
 ]
 
 
+# Suffixes that repeat a cell for the spouse, for a further kind of income
+# or for a second column; such a cell has the kind of the one it repeats
+# where the documents name only that one.
+REPEATS = [(r"_malz$", ""), (r"_malzonek$", "_podatnik"), (r"_malz$", "_podatnik"), (r"_(rolnej|roslin)(?=(_malz)?$)", ""),
+           (r"^(kom_pitm_.*)_2$", r"\1")]
+
+
+def repeated(name):
+    """Names of the cells `name` repeats, nearest first."""
+    out, todo = [], [name]
+    while todo:
+        n = todo.pop(0)
+        for rx, sub in REPEATS:
+            m = re.sub(rx, sub, n)
+            if m != n and m not in out:
+                out.append(m)
+                todo.append(m)
+    return out
+
+
 def ruled(layout, name, verdict_):
     for lay, rx, typ, usage, dec, floor, note in RULINGS:
         if re.search(lay, layout) and re.search(rx, name, re.I):
@@ -366,9 +403,19 @@ def ruled(layout, name, verdict_):
 
 def verdict(layout, items):
     """(type, usage, decimals, floor, note) of a cell from its evidence;
-    None where the documents say nothing of it."""
+    None where the documents say nothing of it.  What the documents about
+    this layout's own form say comes first, aspect by aspect."""
     if layout in NO_CALCULATION:
         return "-", None, None, None, ""
+    everything = weigh(items)
+    own = [i for i in items if not (i[0] in ("calc", "load") and i[6] and layout not in i[6])]
+    if len(own) == len(items):
+        return everything
+    mine = weigh(own, default=None)
+    return tuple(m if m else e for m, e in zip(mine, everything))
+
+
+def weigh(items, default="E"):
     said = [i for i in items if i[0] == "calc" and i[1] and not i[5].startswith(("assign", "table value", "column"))]
     column = {i[1] for i in items if i[0] == "calc" and i[5].startswith("column")}
     assigned = [i for i in items if i[0] == "calc" and i[5].startswith(("assign", "table value"))]
@@ -390,7 +437,7 @@ def verdict(layout, items):
     elif loaded:
         typ = "E" if any(i[1] == "E" for i in loaded) else "L"
     else:
-        typ = "E"
+        typ = default
     usage = next((i[2] for i in items if i[0] == "calc" and i[2]), None) or \
         next((i[2] for i in items if i[2] == "check"), None)
     decimals = next((i[3] for i in items if i[0] == "calc" and i[3]), None)
