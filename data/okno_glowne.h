@@ -10,11 +10,15 @@
 // the program does without a main window, so the plain object and every
 // implementation keep working unchanged.
 
+#include "data/deklaracja.h"
 #include "data/opcje_programu.h"
+#include "data/run_state.h"
 
 #include <QString>
 
 namespace davevo {
+
+class TVevavuButton;
 
 class OknoGlowne {
 public:
@@ -35,14 +39,79 @@ public:
     // click path ("akcja_dodano_podatnika", ...).
     virtual void tyknijPierwszeUruchomienieMocniejsze() {}
     virtual void dopiszStatySciezkaKlik(const QString& AAkcja) { (void)AAkcja; }
+
+    // The run state of this run (global_ fields): unsaved changes, the
+    // first-time lists of the open set, the checker's flags, the server's
+    // modes and links.
+    virtual RunState& stan() = 0;
+
+    // The footer's Next button (the step list sets its pictures) and print
+    // button (the wizard window sets its menu); none without a main window.
+    virtual TVevavuButton* PrzyciskDalej() { return nullptr; }
+    virtual TVevavuButton* PrzyciskWydruk() { return nullptr; }
+    // Lays the footer out for the wizard window's method and tab.
+    virtual void ustawMenuDolne() {}
+    // Shows or hides the 1.5% button for the open set.
+    virtual void updatePrzyciskPrzekaz1Procent() {}
+    // Back to the start screen, freeing the wizard window.
+    virtual void WrocNaPoczatek() {}
+
+    // Checks the open set (ACzyZestaw) or the declaration shown; sets the
+    // checker's flags of the run state. Nothing without an open set.
+    virtual void sprawdzDeklaracje(bool ACzyZestaw) { (void)ACzyZestaw; }
+    // The gate of printing, PDF export and e-declarations: true when the last
+    // check found no error; otherwise says so (by output kind and scope) and
+    // answers false. Callers run sprawdzDeklaracje first.
+    virtual bool global_sprawdzCzyDeklaracjeOkej(TRodzajRozliczenia ARodzaj, bool ACzyZestaw);
+
+    // Output that is not yet available: the server's link for it when it
+    // gave one, else the message saying so.
+    virtual void pokazBrakEdeklaracjiKomunikat(TDeklaracja ADeklaracja);
+    virtual void pokazBrakPdfKomunikat();
+    virtual void pokazBrakWydrukuKomunikat();
+
+    // Usage counts with declaration data: one filed, received, printed or
+    // exported declaration; the 1.5% choice of the shown declaration or of
+    // the whole open set (print and PDF); a filed declaration mailed out.
+    virtual void tyknijStatyDane(const QString& deklaracja, const QString& nrKrs, double kwota, int czyKorekta,
+                                 const QString& podIdBaza, const QString& idKompa, TSkadTykniecieZlozenie skad)
+    {
+        (void)deklaracja, (void)nrKrs, (void)kwota, (void)czyKorekta, (void)podIdBaza, (void)idKompa, (void)skad;
+    }
+    virtual void tyknijStatyDaneOtwartychDeklaracji(TSkadTykniecieZlozenie ASkad, bool ACzyWszystkie)
+    {
+        (void)ASkad, (void)ACzyWszystkie;
+    }
+    virtual void tyknijPoszloWz(const QString& ADeklaracja, const QString& AEmail, const QString& AIdKompa)
+    {
+        (void)ADeklaracja, (void)AEmail, (void)AIdKompa;
+    }
+
+    // Option writers: the remembered "save" values, and the address the
+    // thank-you page handed over.
+    virtual void zapiszOpcje_save(const QString& ARodzajOpcji) { (void)ARodzajOpcji; }
+    virtual void zapiszEmailFormularzaPodziekowan(const QString& email) { opcje().opcje_emailFormularzaPodziekowan = email; }
+
+    // The browser run time the prefilled-data import once needed: this
+    // program needs none, so it is always there.
+    virtual bool CzyDostepneDllChromium() { return true; }
+    virtual bool ZapytajIPobierzDllChromium() { return true; }
 };
+
+// The messages of the gate and of output that is not yet available.
+QString TekstBledowBramki(TRodzajRozliczenia ARodzaj, bool ACzyZestaw);
+QString TekstBrakuEdeklaracji(TDeklaracja ADeklaracja);
+QString TekstBrakuPdf();
+QString TekstBrakuWydruku();
 
 // The plain object used until the main window installs itself.
 class OknoGlowneProste : public OknoGlowne {
 public:
     OpcjeProgramu wartosci;
+    RunState stanWartosci;
 
     OpcjeProgramu& opcje() override { return wartosci; }
+    RunState& stan() override { return stanWartosci; }
 };
 
 // The main window as the windows below it see it.

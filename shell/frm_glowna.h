@@ -188,8 +188,9 @@ public:
     void ShowHelpWithParameter(const QString& AParametr) override;
     void OtworzRachunekIRB(const QString& ANumer) override;
     void WczytajOpcje();
-    void zapiszOpcje_save(const QString& ARodzajOpcji);
-    void zapiszEmailFormularzaPodziekowan(const QString& email);
+    void zapiszOpcje_save(const QString& ARodzajOpcji) override;
+    void zapiszEmailFormularzaPodziekowan(const QString& email) override;
+    RunState& stan() override { return *this; }
 
     // The version and remote-options query (see VersionQuery).
     void SprawdzWersjeIOpcje(bool komunikat, bool wymus);
