@@ -227,6 +227,7 @@ std::unique_ptr<SavedSetStore> SavedSetStore::install(std::unique_ptr<SavedSetSt
 }
 
 std::function<bool(QString& nazwa, QString& opis)> EdytorZestawu;
+std::function<bool()> PrzegladarkaZestawow;
 
 namespace {
 

@@ -194,6 +194,12 @@ public:
 // Without it no set can be named, so nothing is saved.
 extern std::function<bool(QString& nazwa, QString& opis)> EdytorZestawu;
 
+// The saved-sets browser as the open command sees it: shows the list of saved
+// sets modally and answers true when the user chose one, which it leaves
+// current in the store. Given by the module of that window; without it the
+// open command waits.
+extern std::function<bool()> PrzegladarkaZestawow;
+
 // Saved sets in the program's database module (dmBazaDanych): its
 // tblDeklaracje and tblEDek and its remembered set name and description.
 class DatabaseSetStore final : public SavedSetStore {

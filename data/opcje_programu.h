@@ -31,6 +31,8 @@ struct OpcjeProgramu {
     QString opcje_hostKomunikacja;      // version query and other exchanges
     QString opcje_hostStronaProducenta; // the maker's web pages
     QString opcje_hostStronaRovex;      // the other product's web pages
+    QString opcje_hostStatystyki;       // the usage counts (empty: none are sent)
+    QString opcje_hostInformacje;       // the mail-out of a filed declaration
 
     // The 1.5% organisation and goal.
     QString opcje_oppRodzajKRS = QStringLiteral("jedna");

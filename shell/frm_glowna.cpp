@@ -233,6 +233,7 @@ TfrmGlowna::TfrmGlowna(HttpClient& http, QWidget* parent) : TwzForma(parent), ht
 }
 
 TfrmGlowna::~TfrmGlowna() {
+    zwolnijKreatora();
     if (frmGlowna == this)
         frmGlowna = nullptr;
 }
@@ -285,6 +286,10 @@ void TfrmGlowna::FormCreate() {
     // The guide's window, hidden until a topic is asked for.
     OknoPomocy = new TfrmHelpShow(*this, this);
     TfrmDrukDuplex::UstawPokazPomoc(PokazPomoc);
+
+    // The set commands, and the first run of this tax year reported.
+    PodlaczPolecenia();
+    tyknijPierwszeUruchomienie();
 }
 
 void TfrmGlowna::UtworzPasekTytulu() {
@@ -571,27 +576,30 @@ void TfrmGlowna::UtworzMenuPomocy() {
     mnuWyloguj = acPomoc->addAction(QStringLiteral("Wyloguj"));
     mnuWyloguj->setVisible(false); // nobody is logged in
 
+    // The set and e-filing commands; UstawDostepnoscPolecen enables those
+    // whose windows exist.
     acEdeklaracje = new QMenu(this);
     acEdeklaracje->setObjectName(QStringLiteral("acEdeklaracje"));
-    nieczynne(acEdeklaracje->addAction(QStringLiteral("Wysyłka pojedyncza")));
-    nieczynne(acEdeklaracje->addAction(QStringLiteral("Wysyłka masowa")));
+    menuEdeklaracjePojedyncze = acEdeklaracje->addAction(QStringLiteral("Wysyłka pojedyncza"));
+    menuEdeklaracjePojedyncze->setObjectName(QStringLiteral("menuEdeklaracjePojedyncze"));
+    MenuItem12 = acEdeklaracje->addAction(QStringLiteral("Wysyłka masowa"));
+    MenuItem12->setObjectName(QStringLiteral("MenuItem12"));
     btnEDeklaracje->SetDropdownMenu(acEdeklaracje);
 
-    // The set commands come with the wizard window; their items wait for it.
     acNowy = new QMenu(this);
     acNowy->setObjectName(QStringLiteral("acNowy"));
-    nieczynne(acNowy->addAction(QStringLiteral("Kreator rozliczenia")));
-    nieczynne(acNowy->addAction(QStringLiteral("Aktywne deklaracje")));
+    mnuKreatorRozliczenia = acNowy->addAction(QStringLiteral("Kreator rozliczenia"));
+    mnuAktywneDeklaracje = acNowy->addAction(QStringLiteral("Aktywne deklaracje"));
     wjePIT1 = acNowy->addAction(QStringLiteral("Twój e-PIT"));
     wjePIT1->setObjectName(QStringLiteral("wjePIT1"));
-    nieczynne(wjePIT1);
     btnNowy->SetDropdownMenu(acNowy);
 
     acDlaPracodawcy = new QMenu(this);
     acDlaPracodawcy->setObjectName(QStringLiteral("acDlaPracodawcy"));
-    for (const char* formularz : {"Formularz PIT-11", "Formularz PIT-4R", "Formularz PIT-8AR", "Formularz IFT-1",
-                                  "Formularz IFT-1R"})
-        nieczynne(acDlaPracodawcy->addAction(QString::fromLatin1(formularz)));
+    const char* formularze[] = {"Formularz PIT-11", "Formularz PIT-4R", "Formularz PIT-8AR", "Formularz IFT-1",
+                                "Formularz IFT-1R"};
+    for (int i = 0; i < 5; ++i)
+        mnuPracodawca[i] = acDlaPracodawcy->addAction(QString::fromLatin1(formularze[i]));
     btnDlaPracodawcy->SetDropdownMenu(acDlaPracodawcy);
 }
 
@@ -692,6 +700,7 @@ void TfrmGlowna::showEvent(QShowEvent* event) {
 }
 
 void TfrmGlowna::FormShow() {
+    UstawDostepnoscPolecen();
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
         PrzelaczMaksymalizacje();
     ustawMenuDolne();
@@ -746,9 +755,22 @@ void TfrmGlowna::UstawNaglowek() {
 void TfrmGlowna::ustawMenuDolne() {
     const std::array<TVevavuButton*, 6> srodek = {btnWstecz, btnDalej, btnWroc, btnSprawdz, btnWydruk,
                                                   btnEdeklaracjeBottom};
-    // No declaration set is open until the wizard exists: the centre stays empty.
     for (TVevavuButton* b : srodek)
         b->hide();
+    // With a set open: Back and Next on the wizard tab; Return, Print and
+    // e-filing on the forms tab, and Check for the forms and payer methods.
+    if (kreator_ && kreator_->parentWidget() == pnlZawartosc) {
+        const TKreatorMetoda metoda = kreator_->Metoda();
+        if (!kreator_->CzyZakladkaDeklaracji()) {
+            btnWstecz->show();
+            btnDalej->show();
+        } else {
+            btnWroc->show();
+            btnWydruk->show();
+            btnEdeklaracjeBottom->show();
+            btnSprawdz->setVisible(metoda == kmAktywna || metoda == kmPracodawca);
+        }
+    }
     QVector<TVevavuButton*> widoczne;
     QVector<int> szerokosci;
     for (TVevavuButton* b : srodek) {
@@ -797,10 +819,12 @@ void TfrmGlowna::UlozPrzyciskiGlowne() {
     panelPrzyciskiGlowne->move(lewa, gora);
     lblPowitanie->resize(SzerokoscKafelka + 200, 60);
     lblPowitanie->move(lewa - 100, gora - 66);
-    lblPowitanie->setVisible(gora >= 66);
+    // The greeting and the decoration belong to the start screen.
+    const bool start = !panelPrzyciskiGlowne->isHidden();
+    lblPowitanie->setVisible(start && gora >= 66);
     // The decoration stands 20 pixels left of the tiles and 20 above the footer.
     imgPitman1->move(lewa - 20 - imgPitman1->width(), pnlZawartosc->height() - 20 - imgPitman1->height());
-    imgPitman1->setVisible(imgPitman1->x() >= 10);
+    imgPitman1->setVisible(start && imgPitman1->x() >= 10);
 }
 
 void TfrmGlowna::UlozPrzyciskiMenu() {
@@ -839,6 +863,8 @@ void TfrmGlowna::UlozOkno() {
     }
     const int goraTresci = WysokoscPaskaTytulu + WysokoscPaskaMenu;
     pnlZawartosc->setGeometry(0, goraTresci, w, dolTresci - goraTresci);
+    if (kreator_ && kreator_->parentWidget() == pnlZawartosc)
+        kreator_->setGeometry(pnlZawartosc->rect());
 
     btnReklamaVadedivu->move(12, (WysokoscStopki - btnReklamaVadedivu->height()) / 2);
     const int prawa = w - 12;
@@ -887,6 +913,16 @@ void TfrmGlowna::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TfrmGlowna::eventFilter(QObject* watched, QEvent* event) {
+    // With a set open, the dialog keys that reach this window go to the
+    // wizard window first (its on-screen form's editors move with them).
+    if (kreator_ && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        watched == QApplication::focusWidget() && isAncestorOf(static_cast<QWidget*>(watched))) {
+        auto* klawisz = static_cast<QKeyEvent*>(event);
+        const int k = klawisz->key();
+        if ((k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return || k == Qt::Key_Enter) &&
+            kreator_->DialogKey(klawisz))
+            return true;
+    }
     if (watched == btnSearch) {
         if (event->type() == QEvent::MouseButtonPress) {
             if (btnSearch->text() == QLatin1String("Szukaj"))
@@ -926,8 +962,19 @@ void TfrmGlowna::ShowHelpWithParameter(const QString& AParametr) { PokazPomoc(AP
 
 void TfrmGlowna::OtworzRachunekIRB(const QString& ANumer) { PokazRachunekIRB(ANumer); }
 
+bool TfrmGlowna::czyHelpMozeUdostepnicZmianeKrsu() const {
+    if (!kreator_)
+        return false;
+    switch (kreator_->Metoda()) {
+    case kmAktywna: return kreator_->czyAktywnaGlownaDeklaracjaKRS();
+    case kmKreator: return kreator_->czyKrokJedenProcent();
+    default: return false;
+    }
+}
+
 void TfrmGlowna::przepiszKRSHelpowy(const QString& krs) {
-    Q_UNUSED(krs);
+    if (kreator_)
+        kreator_->wstawKRSHelpowy(krs);
 }
 
 void TfrmGlowna::zapiszEmailFormularzaPodziekowan(const QString& email) {

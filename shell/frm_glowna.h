@@ -14,6 +14,7 @@
 #include "shell/opcje_programu.h"
 #include "shell/run_state.h"
 #include "shell/version_query.h"
+#include "wizard/okno_kreatora.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QVector>
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 
@@ -199,9 +201,9 @@ public:
     // Links: the shell's default action for web addresses only.
     void odpalLink(const QString& ALink);
     void odpalInfoLink(const QString& ALink);
-    // Whether the help window may offer to insert a KRS number: no set is
-    // open until the wizard exists.
-    bool czyHelpMozeUdostepnicZmianeKrsu() const override { return false; }
+    // Whether the help window may offer to insert a KRS number: with a set
+    // open, the wizard says whether its declaration or step has the field.
+    bool czyHelpMozeUdostepnicZmianeKrsu() const override;
     bool czyWstawiacKRSHelpowy() const override { return opcje_czyWstawiacKRSHelpowy; }
     // With a set open, the wizard puts the KRS into the 1.5% field; with none
     // open there is nothing to put it in.
@@ -227,7 +229,50 @@ public:
     QUrl StronaProducenta(const QString& sciezka) const;
     QUrl StronaRovex(const QString& sciezka) const;
 
+    // --- The open declaration set (frm_glowna_zestaw.cpp) -------------------
+    // The menu items of the set commands.
+    QAction* mnuKreatorRozliczenia;
+    QAction* mnuAktywneDeklaracje;
+    std::array<QAction*, 5> mnuPracodawca{}; // PIT-11, PIT-4R, PIT-8AR, IFT-1, IFT-1R
+    QAction* menuEdeklaracjePojedyncze;
+    QAction* MenuItem12; // "Wysyłka masowa"
+
+    void NowyZestaw(TKreatorMetoda metoda, TDeklaracja deklaracja = dNieznana);
+    bool NowyPFR(TKreatorMetoda typZestawu);
+    void OtworzZestaw();
+    bool ZapiszZestaw();
+    bool ZapytajOZapisZestawu();
+    void WrocNaPoczatek() override;
+    void sprawdzDeklaracje(bool ACzyZestaw) override;
+    // The e-filing window, from the footer (the current form's e-declaration
+    // made first) or from the top button and its menu.
+    void btnEdeklaracje2Click(bool AZeStopki);
+    void MenuItem12Click();
+    void pnlImportMasowyClick();
+    void pokazBrakEdeklaracjiKomunikat(TDeklaracja ADeklaracja) override;
+    void pokazBrakPdfKomunikat() override;
+    void pokazBrakWydrukuKomunikat() override;
+    // The close handler: false cancels the close.
+    bool FormCloseQuery();
+    // Enables the commands whose windows exist; the others wait, disabled.
+    void UstawDostepnoscPolecen();
+    TVevavuButton* PrzyciskDalej() override { return btnDalej; }
+    TVevavuButton* PrzyciskWydruk() override { return btnWydruk; }
+
+    // --- Usage counts --------------------------------------------------------
+    void dopiszStatySciezkaKlik(const QString& klucz) override;
+    void tyknijPierwszeUruchomienie();
+    void tyknijPierwszeUruchomienieMocniejsze() override;
+    void tyknijStatySciezka(const QString& idKompa, const QString& sciezka, int rok, bool czyPierwsze,
+                            const QString& wersjaExe, const QString& okno, const QString& system);
+    void tyknijStatyDane(const QString& deklaracja, const QString& nrKrs, double kwota, int czyKorekta,
+                         const QString& podIdBaza, const QString& idKompa, TSkadTykniecieZlozenie skad) override;
+    void tyknijStatyDaneOtwartychDeklaracji(TSkadTykniecieZlozenie ASkad, bool ACzyWszystkie) override;
+    void tyknijPoszloWz(const QString& ADeklaracja, const QString& AEmail, const QString& AIdKompa) override;
+    void PokazPodziekowanie(bool APoSytuacji, const QString& AKrs, TSkadTykniecieZlozenie ASkad);
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -245,8 +290,19 @@ private:
     void UlozOkno();
     void WyszukajNaStronie();
 
+    // The set commands' own steps.
+    void PodlaczPolecenia();
+    // Frees the open wizard window and makes a new one (false when none is registered).
+    bool nowyKreator();
+    // The saved set's name as the title bar shows it.
+    QString nazwaZestawu();
+    void osadzKreatora();
+    void zwolnijKreatora();
+    void pokazZestaw();
+
     HttpClient& http_;
     bool pierwszePokazanie_ = true;
+    std::unique_ptr<OknoKreatora> kreator_;
 };
 
 // The program's one main window (set by the start-up).

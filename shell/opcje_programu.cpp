@@ -40,6 +40,7 @@ struct OpcjaLista {
 const OpcjaTekst Teksty[] = {
     TEKST(linkLogoSplash), TEKST(linkLogoProgram), TEKST(linkLogoProgram2), TEKST(linkLogoPartnerSplash),
     TEKST(linkLogoPartnerBelka), TEKST(hostKomunikacja), TEKST(hostStronaProducenta), TEKST(hostStronaRovex),
+    TEKST(hostStatystyki), TEKST(hostInformacje),
     TEKST(oppRodzajKRS), TEKST(oppRodzajCel), TEKST(oppNrKRS), TEKST(oppKRSNazwaWyswietlana),
     TEKST(oppCzyKRSEdytowalnyWracajacyResztaUkrytaKomunikat), TEKST(oppKRSFiltrOgolny), TEKST(oppCel),
     TEKST(oppLinkPrzyciskuWiecej), TEKST(oppCelFraza), TEKST(oppCelFrazaLacznik), TEKST(oppNazwaPrzyciskuWiecej),
