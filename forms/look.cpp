@@ -42,6 +42,18 @@ QColor KolorWindows(quint32 value)
 
 QImage SzaraKopia(const QImage& image)
 {
+    // A picture with transparent parts keeps them: only its colours turn grey.
+    if (image.hasAlphaChannel()) {
+        QImage grey = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < grey.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+            for (int x = 0; x < grey.width(); ++x) {
+                const int v = (qRed(line[x]) + qGreen(line[x]) + qBlue(line[x])) / 3;
+                line[x] = qRgba(v, v, v, qAlpha(line[x]));
+            }
+        }
+        return grey;
+    }
     QImage grey = image.convertToFormat(QImage::Format_RGB888);
     for (int y = 0; y < grey.height(); ++y) {
         uchar* line = grey.scanLine(y);

@@ -56,8 +56,9 @@ QImage PrzezroczystyObrazek(int width, int height);
 // bottom edge: the panels and bars of the windows.
 void WypelnijPionowo(QPainter& p, const QRect& area, const QColor& top, const QColor& bottom);
 
-// A copy in 24 bits per pixel whose three channels are each (r + g + b) / 3;
-// shows a disabled picture button.
+// A copy in 24 bits per pixel whose three channels are each (r + g + b) / 3
+// (a picture with transparency keeps its alpha); shows a disabled picture
+// button.
 QImage SzaraKopia(const QImage& image);
 
 // Faces of a button that shows a caption on a picture: normal, pointer over

@@ -28,6 +28,14 @@ TEST(PictureButtons, GreyCopyAveragesTheThreeChannels)
     const QImage grey = SzaraKopia(jednolity(QColor(30, 60, 91)));
     EXPECT_EQ(grey.format(), QImage::Format_RGB888);
     EXPECT_EQ(grey.pixelColor(3, 3), QColor(60, 60, 60));
+
+    // Transparent parts stay transparent, so a disabled icon shows no black box.
+    QImage ikona(4, 4, QImage::Format_ARGB32);
+    ikona.fill(Qt::transparent);
+    ikona.setPixelColor(1, 1, QColor(30, 60, 91));
+    const QImage szara = SzaraKopia(ikona);
+    EXPECT_EQ(szara.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(szara.pixelColor(1, 1), QColor(60, 60, 60));
 }
 
 TEST(PictureButtons, DisabledButtonShowsItsOwnPictureOrAGreyCopy)
