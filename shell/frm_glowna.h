@@ -294,6 +294,9 @@ private:
     void PodlaczPolecenia();
     // Frees the open wizard window and makes a new one (false when none is registered).
     bool nowyKreator();
+    // The first-run request of this tax year and its marker; false when the
+    // marker was there already.
+    bool tyknijZnacznik(bool mocniejsze);
     // The saved set's name as the title bar shows it.
     QString nazwaZestawu();
     void osadzKreatora();

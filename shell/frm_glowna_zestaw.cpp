@@ -563,23 +563,22 @@ bool utworzZnacznik(const QString& plik)
 
 void TfrmGlowna::tyknijPierwszeUruchomienie()
 {
-    const QString plik = PlikPierwszegoUruchomienia(false);
-    if (QFile::exists(plik))
-        return;
-    WyslijStaty(http_, opcje_hostStatystyki, QStringLiteral("/uruchom/"),
-                {{QStringLiteral("rok"), QString::number(RokPodatkowy)}});
-    utworzZnacznik(plik);
-    global_uruchomionyPierwszyRaz = true;
+    if (tyknijZnacznik(false))
+        global_uruchomionyPierwszyRaz = true;
 }
 
-void TfrmGlowna::tyknijPierwszeUruchomienieMocniejsze()
+void TfrmGlowna::tyknijPierwszeUruchomienieMocniejsze() { tyknijZnacznik(true); }
+
+bool TfrmGlowna::tyknijZnacznik(bool mocniejsze)
 {
-    const QString plik = PlikPierwszegoUruchomienia(true);
+    const QString plik = PlikPierwszegoUruchomienia(mocniejsze);
     if (QFile::exists(plik))
-        return;
-    WyslijStaty(http_, opcje_hostStatystyki, QStringLiteral("/uruchom_strong/"),
+        return false;
+    WyslijStaty(http_, opcje_hostStatystyki,
+                mocniejsze ? QStringLiteral("/uruchom_strong/") : QStringLiteral("/uruchom/"),
                 {{QStringLiteral("rok"), QString::number(RokPodatkowy)}});
     utworzZnacznik(plik);
+    return true;
 }
 
 void TfrmGlowna::tyknijStatySciezka(const QString& idKompa, const QString& sciezka, int rok, bool czyPierwsze,
