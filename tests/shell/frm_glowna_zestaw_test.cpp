@@ -347,9 +347,11 @@ TEST(TfrmGlownaZestaw, ASavedSetOpensWithItsNameAndSavesBackTheSameCells)
     EXPECT_EQ(baza.tblDeklaracje.recordCount(), 1);
     const QString zapisany = pliki.filePath(QStringLiteral("zapisany.xml"));
     zapiszPlik(zapisany, baza.tblDeklaracje.text(QStringLiteral("DANE")).toUtf8());
-    EXPECT_EQ(komorkiZestawu(zapisany), komorkiPliku);
 
+    // Back at the start the wizard's document is closed; the stored DANE is
+    // calculated on its own, as `calc --set` does.
     o.g().WrocNaPoczatek();
+    EXPECT_EQ(komorkiZestawu(zapisany), komorkiPliku);
     dmBazaDanych = nullptr;
 }
 
