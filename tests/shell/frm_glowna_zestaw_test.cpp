@@ -5,7 +5,6 @@
 #include "shell/frm_glowna.h"
 
 #include "calc/rejestr_klas.h"
-#include "calc/zestaw_obliczeniowy.h"
 #include "data/baza_danych.h"
 #include "data/kreator_dane.h"
 #include "data/parametry_podatkowe.h"
@@ -18,6 +17,7 @@
 #include "shell/okna_efilingu.h"
 #include "shell/staty_uzycia.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/tool_run.h"
 #include "tests/wizard/fake_okno_kreatora.h"
 
 #include <QCheckBox>
@@ -278,27 +278,23 @@ TEST(TfrmGlownaZestaw, ASavedSetOpensWithItsNameAndSavesBackTheSameCells)
     dmBazaDanych = &baza;
     QTemporaryDir pliki;
 
-    // A set made as `davevo-tool calc --form PIT-37 --input ... --save` makes it.
-    const QString plikZestawu = pliki.filePath(QStringLiteral("zestaw.xml"));
-    OpisZestawu opis;
-    opis.form = dPIT37;
-    QStringList komorkiPliku;
-    {
-        ZestawObliczeniowy zestaw;
-        zestaw.Zbuduj(opis);
-        zestaw.UstawZTekstu(QStringLiteral("PIT-37\tkom_pit37_doch_przych_praca\t54321,99\n"
-                                           "PIT-37\tkom_pit37_doch_koszt_praca\t3000\n"),
-                            QStringLiteral("test"));
-        zestaw.PrzeliczListe();
-        ASSERT_TRUE(zestaw.ZapiszDoPliku(plikZestawu));
-    }
-    auto komorkiZestawu = [&](const QString& plik) {
-        ZestawObliczeniowy zestaw(plik);
-        zestaw.Zbuduj(opis);
-        zestaw.PrzeliczListe();
-        return zestaw.Komorki();
+    // The set comes from `davevo-tool calc --form PIT-37 --input ... --save`.
+    QTemporaryDir programNarzedzia;
+    auto calc = [&](const QStringList& argumenty) {
+        const test::WynikProgramu w = test::uruchomNarzedzie(
+            QStringList{QStringLiteral("--program-dir"), programNarzedzia.path(), QStringLiteral("calc"),
+                        QStringLiteral("--form"), QStringLiteral("PIT-37")} +
+            argumenty);
+        EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+        return w.wyjscie;
     };
-    komorkiPliku = komorkiZestawu(plikZestawu);
+    const QString plikZestawu = pliki.filePath(QStringLiteral("zestaw.xml"));
+    const QString wartosci = pliki.filePath(QStringLiteral("v.tsv"));
+    zapiszPlik(wartosci, "PIT-37\tkom_pit37_doch_przych_praca\t54321,99\n"
+                         "PIT-37\tkom_pit37_doch_koszt_praca\t3000\n");
+    calc({QStringLiteral("--input"), wartosci, QStringLiteral("--save"), plikZestawu});
+    const QString komorkiPliku = calc({QStringLiteral("--set"), plikZestawu});
+    ASSERT_TRUE(komorkiPliku.contains(QStringLiteral("PIT-37\tkom_pit37_doch_koszt_praca\t3\u00a0000,00\n")));
     QFile plik(plikZestawu);
     ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
     SavedSetRow wiersz;
@@ -348,10 +344,9 @@ TEST(TfrmGlownaZestaw, ASavedSetOpensWithItsNameAndSavesBackTheSameCells)
     const QString zapisany = pliki.filePath(QStringLiteral("zapisany.xml"));
     zapiszPlik(zapisany, baza.tblDeklaracje.text(QStringLiteral("DANE")).toUtf8());
 
-    // Back at the start the wizard's document is closed; the stored DANE is
-    // calculated on its own, as `calc --set` does.
+    EXPECT_EQ(calc({QStringLiteral("--set"), zapisany}), komorkiPliku);
+
     o.g().WrocNaPoczatek();
-    EXPECT_EQ(komorkiZestawu(zapisany), komorkiPliku);
     dmBazaDanych = nullptr;
 }
 

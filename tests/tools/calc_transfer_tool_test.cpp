@@ -5,9 +5,9 @@
 
 #include "data/kreator_dane.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/tool_run.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -17,27 +17,12 @@ using namespace davevo;
 
 namespace {
 
-struct Wynik {
-    int kod = -1;
-    QString wyjscie;
-    QString bledy;
-};
-
-Wynik uruchom(const QString& program, const QStringList& argumenty)
-{
-    QProcess p;
-    p.start(program, argumenty);
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        return {};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+using Wynik = test::WynikProgramu;
+using test::uruchomProgram;
 
 Wynik narzedzie(const QStringList& argumenty)
 {
-    return uruchom(QStringLiteral(DAVEVO_BINARY_DIR "/bin/davevo-tool"), QStringList{QStringLiteral("calc")} + argumenty);
+    return test::uruchomNarzedzie(QStringList{QStringLiteral("calc")} + argumenty);
 }
 
 QStringList przelew(const QString& wyjscie)
@@ -102,11 +87,11 @@ TEST(CalcTransferTool, Pit37TransferFormFromTheSetsPersonsAndOffice)
     EXPECT_EQ(komorki.size(), 4 * 16);
 
     // Four A4 pages, one part each, in part order.
-    const Wynik info = uruchom(QStringLiteral("pdfinfo"), {pdf});
+    const Wynik info = uruchomProgram(QStringLiteral("pdfinfo"), {pdf});
     ASSERT_EQ(info.kod, 0) << info.bledy.toStdString();
     EXPECT_TRUE(info.wyjscie.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))));
     EXPECT_TRUE(info.wyjscie.contains(QStringLiteral("595 x 842 pts (A4)")));
-    const Wynik tekst = uruchom(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const Wynik tekst = uruchomProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_EQ(tekst.kod, 0);
     const QStringList strony = tekst.wyjscie.split(QLatin1Char('\f'));
     const char* czesci[] = {"banku zobowiązanego", "banku odbiorcy", "zobowiązanego", "odbiorcy"};
