@@ -9,7 +9,7 @@ packages=(
   libxml2-dev libxmlsec1-dev libssl-dev libcurl4-openssl-dev libarchive-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  poppler-utils libxml2-utils
+  poppler-utils libxml2-utils xmlsec1
 )
 
 missing=()

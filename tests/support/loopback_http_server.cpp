@@ -357,6 +357,8 @@ void LoopbackHttpServer::serve(LoopbackStream& stream) {
         std::lock_guard lock(mutex_);
         requests_.push_back(request);
         handler = handlers_.value(request.path);
+        if (!handler)
+            handler = handlers_.value("*");
     }
     LoopbackResponse response = handler ? handler(request) : LoopbackResponse{404, {}, "not found", 0, false};
     if (response.delayMs > 0)

@@ -120,6 +120,7 @@ public:
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
+    // The handler of a path; the path "*" answers every path without one.
     void handle(const QByteArray& path, LoopbackHandler handler);
     // A fixed answer for a path.
     void reply(const QByteArray& path, int status, const QByteArray& body,
