@@ -60,7 +60,7 @@ void FakeGateway::script(GatewayReply reply)
     script_.push_back(std::move(reply));
 }
 
-void FakeGateway::expectDocument(const QByteArray& bytes)
+void FakeGateway::expectDocument(std::optional<QByteArray> bytes)
 {
     std::lock_guard lock(mutex_);
     expected_ = bytes;

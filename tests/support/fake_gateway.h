@@ -65,8 +65,8 @@ public:
     QString writeCaFile(const QString& folder) const;
 
     void script(GatewayReply reply);
-    // When set, a sent document must decode to exactly these bytes.
-    void expectDocument(const QByteArray& bytes);
+    // When set, a sent document must decode to exactly these bytes (nullopt: any).
+    void expectDocument(std::optional<QByteArray> bytes);
 
     std::vector<GatewayCall> calls() const;
     // Why each refused request was refused (the text of its fault).

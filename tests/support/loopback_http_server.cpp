@@ -7,6 +7,7 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/pkcs12.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
@@ -115,6 +116,28 @@ QString TestCertificates::writeCaFile(const QString& folder) const {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(caPem) != caPem.size())
         throw std::runtime_error("cannot write the test authority");
+    return path;
+}
+
+QString TestCertificates::writePkcs12(const QString& folder, const QByteArray& password) const {
+    BIO* certBio = BIO_new_mem_buf(certPem.constData(), int(certPem.size()));
+    BIO* keyBio = BIO_new_mem_buf(keyPem.constData(), int(keyPem.size()));
+    X509* cert = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
+    EVP_PKEY* key = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
+    PKCS12* p12 = PKCS12_create(password.constData(), "davevo test", key, cert, nullptr, 0, 0, 0, 0, 0);
+    unsigned char* der = nullptr;
+    const int size = p12 ? i2d_PKCS12(p12, &der) : 0;
+    const QByteArray bytes(reinterpret_cast<const char*>(der), size > 0 ? size : 0);
+    OPENSSL_free(der);
+    PKCS12_free(p12);
+    EVP_PKEY_free(key);
+    X509_free(cert);
+    BIO_free(certBio);
+    BIO_free(keyBio);
+    const QString path = QDir(folder).filePath(QStringLiteral("test-certificate.p12"));
+    QFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write the test certificate");
     return path;
 }
 

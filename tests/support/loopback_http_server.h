@@ -56,6 +56,9 @@ struct TestCertificates {
                                      const QStringList& ipAddresses = {QStringLiteral("127.0.0.1")});
     // Writes the authority's certificate as a PEM file into folder; returns its path.
     QString writeCaFile(const QString& folder) const;
+    // Writes the server certificate with its key as a PKCS#12 file under the
+    // password into folder (a signing certificate for tests); returns its path.
+    QString writePkcs12(const QString& folder, const QByteArray& password) const;
 };
 
 // Building blocks of loopback servers (the HTTP server below, scripted

@@ -19,9 +19,6 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
-#include <openssl/pem.h>
-#include <openssl/pkcs12.h>
-
 #include <gtest/gtest.h>
 
 using namespace davevo;
@@ -43,27 +40,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-// A PKCS#12 file of the test certificate and its key under a password.
-QString makePkcs12(const TestCertificates& certs, const QString& folder, const char* password)
-{
-    BIO* certBio = BIO_new_mem_buf(certs.certPem.constData(), int(certs.certPem.size()));
-    BIO* keyBio = BIO_new_mem_buf(certs.keyPem.constData(), int(certs.keyPem.size()));
-    X509* cert = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
-    EVP_PKEY* key = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
-    PKCS12* p12 = PKCS12_create(password, "Jan Kowalski", key, cert, nullptr, 0, 0, 0, 0, 0);
-    unsigned char* der = nullptr;
-    const int size = i2d_PKCS12(p12, &der);
-    const QString path = folder + QStringLiteral("/jan.p12");
-    writeFile(path, QByteArray(reinterpret_cast<const char*>(der), size));
-    OPENSSL_free(der);
-    PKCS12_free(p12);
-    EVP_PKEY_free(key);
-    X509_free(cert);
-    BIO_free(certBio);
-    BIO_free(keyBio);
-    return path;
-}
-
 // The stored PIT-38 as the program writes it: declaration line, then the
 // document on one line.
 QByteArray pit38() { return readFile(sourceDir() + QStringLiteral("/tests/platform/sign/data/pit38.xml")); }
@@ -72,7 +48,7 @@ class Xades : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        p12 = makePkcs12(certs, dir.path(), "tajne hasło");
+        p12 = certs.writePkcs12(dir.path(), QStringLiteral("tajne hasło").toUtf8());
         caFile = certs.writeCaFile(dir.path());
     }
 
