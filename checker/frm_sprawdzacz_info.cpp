@@ -17,19 +17,6 @@ std::function<void()> TfrmSprawdzaczInfo::UkryjPomoc;
 
 namespace {
 
-TVevavuButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& napis, int szerokosc)
-{
-    auto* b = new TVevavuButton(rodzic);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    b->SetAutoSize(false);
-    const ObrazkiPrzycisku twarze = RysujPrzyciskZNapisem(napis, szerokosc, 23);
-    b->SetPictureOff(twarze.wylaczony);
-    b->SetPictureOn(twarze.wlaczony);
-    b->SetPictureDisabled(twarze.nieaktywny);
-    b->resize(szerokosc, 23);
-    return b;
-}
-
 // One line of the explanation: "Informacje", the coloured word, the rest.
 QWidget* wiersz(QWidget* rodzic, QLabel* slowo, const QString& reszta)
 {
@@ -93,10 +80,10 @@ TfrmSprawdzaczInfo::TfrmSprawdzaczInfo(QWidget* owner) : TwzShow(owner)
 
     // The buttons replace the base window's single close button.
     btnZamknij->hide();
-    bWyslijBezPodpisu = przycisk(pnlPrzyciski, "bWyslijBezPodpisu", QStringLiteral("Kontynuuj"), 90);
+    bWyslijBezPodpisu = PrzyciskZNapisem(pnlPrzyciski, "bWyslijBezPodpisu", QStringLiteral("Kontynuuj"), 90);
     bWyslijBezPodpisu->SetDefault(true);
     bWyslijBezPodpisu->SetModalResult(mrOk);
-    bZamknijUruchom = przycisk(pnlPrzyciski, "bZamknijUruchom", QStringLiteral("Wróć, aby skontrolować"), 180);
+    bZamknijUruchom = PrzyciskZNapisem(pnlPrzyciski, "bZamknijUruchom", QStringLiteral("Wróć, aby skontrolować"), 180);
     bZamknijUruchom->SetCancel(true);
     bZamknijUruchom->SetModalResult(mrCancel);
     auto* przyciski = new QHBoxLayout(pnlPrzyciski);

@@ -2,7 +2,6 @@
 
 #include "data/zaszyfrowane_ini.h"
 #include "platform/net/http_client.h"
-#include "platform/shell/program_folder.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,15 +31,7 @@ bool dziesiecCyfr(const QString& nip)
 
 QUrl AdresUslugiDanychGUS()
 {
-    QString host;
-    try {
-        TZaszyfrowaneIni opcje(ProgramFolder::file(QStringLiteral("opcje.ini")));
-        opcje.Odszyfruj();
-        host = opcje.readString(QStringLiteral("opcje"), KluczHostaDanychGUS.toString()).trimmed();
-    } catch (const IniError&) {
-        // an unreadable options file leaves the default
-    }
-    return QUrl(host.isEmpty() ? DomyslnyHostDanychGUS.toString() : host);
+    return QUrl(OpcjaZPlikuOpcji(KluczHostaDanychGUS.toString(), DomyslnyHostDanychGUS.toString()));
 }
 
 DaneGUS PobierzDaneGUS(const QString& nip, const QUrl& adresUslugi)

@@ -1,5 +1,6 @@
 #include "data/zaszyfrowane_ini.h"
 
+#include "platform/shell/program_folder.h"
 #include "platform/text/code_page.h"
 
 #include <array>
@@ -168,6 +169,19 @@ void TZaszyfrowaneIni::save(const IniDocument& document)
         jawny_ = document;
     else
         replaceFile(*plikJawny_, document.bytes());
+}
+
+QString OpcjaZPlikuOpcji(const QString& klucz, const QString& domyslnie)
+{
+    QString wartosc;
+    try {
+        TZaszyfrowaneIni opcje(ProgramFolder::file(QStringLiteral("opcje.ini")));
+        opcje.Odszyfruj();
+        wartosc = opcje.readString(QStringLiteral("opcje"), klucz).trimmed();
+    } catch (const IniError&) {
+        // an unreadable options file leaves the default
+    }
+    return wartosc.isEmpty() ? domyslnie : wartosc;
 }
 
 } // namespace davevo

@@ -74,4 +74,9 @@ private:
     bool zachowajPlik_ = false;
 };
 
+// A key of section "opcje" of the options file "opcje.ini" in the program
+// folder, trimmed; the default when the key is missing or empty, or when the
+// file cannot be read (the addresses of the outside services).
+QString OpcjaZPlikuOpcji(const QString& klucz, const QString& domyslnie);
+
 } // namespace davevo

@@ -1,7 +1,6 @@
 #include "efiling/dane_autoryzujace.h"
 
 #include "data/zaszyfrowane_ini.h"
-#include "platform/shell/program_folder.h"
 #include "platform/text/number_text.h"
 #include "platform/xml/document.h"
 
@@ -73,17 +72,9 @@ DaneStrony ZnajdzDaneStrony(const QString& dokument)
 
 QString PrzestrzenDanychAutoryzujacych()
 {
-    QString host;
-    try {
-        TZaszyfrowaneIni opcje(ProgramFolder::file(QStringLiteral("opcje.ini")));
-        opcje.Odszyfruj();
-        host = opcje.readString(QStringLiteral("opcje"), KluczHostaEDeklaracji.toString()).trimmed();
-    } catch (const IniError&) {
-        // an unreadable options file leaves the default
-    }
-    if (host.isEmpty())
-        host = DomyslnyHostEDeklaracji.toString();
-    return QStringLiteral("http://") + host + QStringLiteral("/Repozytorium/Definicje/Podpis/");
+    return QStringLiteral("http://")
+           + OpcjaZPlikuOpcji(KluczHostaEDeklaracji.toString(), DomyslnyHostEDeklaracji.toString())
+           + QStringLiteral("/Repozytorium/Definicje/Podpis/");
 }
 
 QString DaneAutoryzacyjne(const QString& identyfikator, bool czyPESEL, const QString& imie, const QString& nazwisko,

@@ -1,7 +1,6 @@
 #include "efiling/frm_akceptuje_pouczenie.h"
 
 #include "efiling/pouczenia.h"
-#include "efiling/przycisk_okna.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -58,6 +57,7 @@ void TfrmAkceptujePouczenDeklaracji::UstawRodzajDeklaracjiRocznej(TDeklaracja AD
     const QString nazwa = NazwaDeklaracji(ADeklaracjaRoczna);
     cbZapamietaj->setText(QStringLiteral("zapamiętaj dla ") + nazwa);
     setWindowTitle(QLatin1Char(' ') + nazwa);
+    labTytulOkna->setText(QStringLiteral("Pouczenie"));
     lblPouczenie->setText(TekstPouczenia(ADeklaracjaRoczna).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (ADeklaracjaRoczna == dNIP7) {
         resize(width(), 400);

@@ -1,7 +1,6 @@
 #include "efiling/gate_service.h"
 
 #include "data/zaszyfrowane_ini.h"
-#include "platform/shell/program_folder.h"
 #include "platform/xml/document.h"
 
 namespace davevo {
@@ -9,12 +8,6 @@ namespace davevo {
 namespace {
 
 const QString PrzestrzenSoap12 = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
-
-QString opcja(const CustomIniFile& ini, QStringView klucz, QStringView domyslnie)
-{
-    const QString v = ini.readString(QStringLiteral("opcje"), klucz.toString()).trimmed();
-    return v.isEmpty() ? domyslnie.toString() : v;
-}
 
 // The text of a fault: SOAP 1.2 Reason/Text, or SOAP 1.1 faultstring.
 QString tekstBledu(const xml::Element& fault)
@@ -36,18 +29,9 @@ BladBramki::BladBramki(const QString& komunikat)
 
 UstawieniaBramki UstawieniaBramkiZOpcji()
 {
-    UstawieniaBramki u{QUrl(DomyslnyAdresBramki.toString()), QUrl(DomyslnyAdresBramkiTestowej.toString()),
-                       DomyslnyHostPrzestrzeniBramki.toString()};
-    try {
-        TZaszyfrowaneIni opcje(ProgramFolder::file(QStringLiteral("opcje.ini")));
-        opcje.Odszyfruj();
-        u.adresProdukcyjny = QUrl(opcja(opcje, KluczAdresuBramki, DomyslnyAdresBramki));
-        u.adresTestowy = QUrl(opcja(opcje, KluczAdresuBramkiTestowej, DomyslnyAdresBramkiTestowej));
-        u.hostPrzestrzeni = opcja(opcje, KluczHostaPrzestrzeniBramki, DomyslnyHostPrzestrzeniBramki);
-    } catch (const IniError&) {
-        // an unreadable options file leaves the defaults
-    }
-    return u;
+    return {QUrl(OpcjaZPlikuOpcji(KluczAdresuBramki.toString(), DomyslnyAdresBramki.toString())),
+            QUrl(OpcjaZPlikuOpcji(KluczAdresuBramkiTestowej.toString(), DomyslnyAdresBramkiTestowej.toString())),
+            OpcjaZPlikuOpcji(KluczHostaPrzestrzeniBramki.toString(), DomyslnyHostPrzestrzeniBramki.toString())};
 }
 
 QString PrzestrzenTypowBramki(const QString& host) { return QStringLiteral("https://") + host + QStringLiteral("/xsd"); }

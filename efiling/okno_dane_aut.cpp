@@ -3,8 +3,8 @@
 #include "data/baza_danych.h"
 #include "data/komunikat.h"
 #include "data/kreator_dane.h"
+#include "data/okno_glowne.h"
 #include "data/parametry_podatkowe.h"
-#include "efiling/przycisk_okna.h"
 #include "platform/shell/program_folder.h"
 
 #include <QGridLayout>
@@ -17,7 +17,6 @@
 namespace davevo {
 
 std::function<QString()> TFOknoEPodpis_dane_aut::SzukajNaDysku;
-std::function<void(const QString&)> TFOknoEPodpis_dane_aut::DopiszSciezkeKlik;
 
 namespace {
 
@@ -139,15 +138,9 @@ void TFOknoEPodpis_dane_aut::Inicjuj(const QString& ADeklaracjaGlowna, const QSt
     fDane = dane;
 }
 
-void TFOknoEPodpis_dane_aut::sciezka(const QString& akcja)
-{
-    if (DopiszSciezkeKlik)
-        DopiszSciezkeKlik(akcja);
-}
-
 void TFOknoEPodpis_dane_aut::PrzygotujPokazanie()
 {
-    sciezka(QStringLiteral("edeklaracje_wysylka_podpis"));
+    Glowna().dopiszStatySciezkaKlik(QStringLiteral("edeklaracje_wysylka_podpis"));
     edNIP_PESEL->setReadOnly(true);
     edNIP_PESEL->clear();
     strona = ZnajdzDaneStrony(fDokument);
@@ -221,7 +214,7 @@ void TFOknoEPodpis_dane_aut::SzukajKwotyZeszlyRok(bool automatycznie)
             double wartosc = 0;
             if (KwotaZTekstu(seKwota->text(), kwota, wartosc)) {
                 seKwota->setValue(wartosc);
-                sciezka(QStringLiteral("akcja_pobrano_kwote_aut"));
+                Glowna().dopiszStatySciezkaKlik(QStringLiteral("akcja_pobrano_kwote_aut"));
             }
         }
         return;

@@ -40,8 +40,6 @@ public:
     // Where the last year's database file is searched by hand (the disk
     // search); without it the button stays hidden.
     static std::function<QString()> SzukajNaDysku;
-    // The click path of the usage statistics.
-    static std::function<void(const QString&)> DopiszSciezkeKlik;
 
     QString fDeklaracjaGlowna;
     QString fDokument;
@@ -67,7 +65,6 @@ protected:
     void done(int result) override;
 
 private:
-    void sciezka(const QString& akcja);
     bool aktywowano_ = false;
 };
 

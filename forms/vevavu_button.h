@@ -86,4 +86,8 @@ private:
     int FBorderWidth = 0;
 };
 
+// A picture button of the given width, 23 pixels high, with its caption
+// drawn on the standard faces (the dialogs' button strips).
+TVevavuButton* PrzyciskZNapisem(QWidget* rodzic, const char* nazwa, const QString& napis, int szerokosc);
+
 } // namespace davevo

@@ -3,6 +3,7 @@
 // into, and the dialog's amount rules.
 
 #include "data/kreator_dane.h"
+#include "data/okno_glowne.h"
 #include "data/zaszyfrowane_ini.h"
 #include "efiling/dane_autoryzujace.h"
 #include "efiling/okno_dane_aut.h"
@@ -171,8 +172,18 @@ protected:
     TFOknoEPodpis_dane_aut okno;
 };
 
+struct SciezkaKlik : OknoGlowneProste {
+    void dopiszStatySciezkaKlik(const QString& akcja) override { akcje << akcja; }
+    QStringList akcje;
+};
+
 TEST_F(OknoDaneAut, inserting_builds_the_element_of_the_party_and_amount)
 {
+    SciezkaKlik glowna;
+    InstalujGlowna(&glowna);
+    okno.PrzygotujPokazanie();
+    InstalujGlowna(nullptr);
+    EXPECT_EQ(glowna.akcje, QStringList{"edeklaracje_wysylka_podpis"});
     EXPECT_EQ(okno.lOpisNipPesel->text(), "PESEL");
     EXPECT_EQ(okno.edNIP_PESEL->text(), "80051712345");
     EXPECT_TRUE(okno.edNIP_PESEL->isReadOnly());
