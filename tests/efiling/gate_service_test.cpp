@@ -78,6 +78,11 @@ TEST(GateService, send_replies_are_flattened_into_three_starred_fields)
     EXPECT_EQ(calls[0].operation, "sendDocument");
     EXPECT_EQ(calls[1].operation, "sendUnsignDocument");
     EXPECT_EQ(calls[1].document, polish) << "the UTF-8 bytes go out unchanged";
+    EXPECT_EQ(calls[1].envelope, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<soap:Envelope "
+                                 "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
+                                 "xmlns:ns=\"https://bramka.e-deklaracje.mf.gov.pl/xsd\"><soap:Body><ns:sendUnsignDocument>"
+                                 "<ns:document>" + polish.toBase64() + "</ns:document></ns:sendUnsignDocument></soap:Body>"
+                                 "</soap:Envelope>") << "only the document: no language, no signature type";
     EXPECT_TRUE(gateway.refusals().empty());
 }
 

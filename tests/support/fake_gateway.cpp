@@ -129,7 +129,7 @@ LoopbackResponse FakeGateway::answer(const LoopbackRequest& request)
     if (!invalid.isEmpty())
         return refuse(QStringLiteral("not valid against GateService.xsd: %1").arg(invalid.join(QStringLiteral("; "))));
 
-    GatewayCall recorded{operation, {}, {}};
+    GatewayCall recorded{operation, {}, {}, request.body};
     if (operation == QStringLiteral("requestUPO")) {
         recorded.refId = call.firstChildByLocalName(QStringLiteral("refId")).text();
     } else {

@@ -50,6 +50,7 @@ struct GatewayCall {
     QString operation;              // sendDocument, sendUnsignDocument, requestUPO
     QByteArray document;            // decoded from Base64 (send operations)
     QString refId;                  // requestUPO
+    QByteArray envelope;            // the request's body as it came
 };
 
 class FakeGateway {
