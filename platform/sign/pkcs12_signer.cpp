@@ -46,7 +46,7 @@ void wyczysc(QString& haslo)
 
 Pkcs12Signer::Pkcs12Signer() = default;
 
-int Pkcs12Signer::CheckMinFrameworkInstalled() { return Signed; }
+int Pkcs12Signer::CheckMinFrameworkInstalled() { return signingAvailable() ? Signed : RuntimeMissing; }
 
 QString Pkcs12Signer::rememberedFile(const QString& serial) const
 {

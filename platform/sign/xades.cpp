@@ -30,7 +30,7 @@ const QString Sha256 = QStringLiteral("http://www.w3.org/2001/04/xmlenc#sha256")
 const QString SignatureId = QStringLiteral("Signature-1");
 const QString PropertiesId = QStringLiteral("SignedProperties-1");
 
-void ensureXmlsec()
+bool xmlsecReady()
 {
     static std::once_flag once;
     static bool ready = false;
@@ -42,7 +42,12 @@ void ensureXmlsec()
         // Base64 values on one line.
         xmlSecBase64SetDefaultLineSize(0);
     });
-    if (!ready)
+    return ready;
+}
+
+void ensureXmlsec()
+{
+    if (!xmlsecReady())
         throw SignError(QStringLiteral("Nie udało się przygotować biblioteki podpisu XML."));
 }
 
@@ -142,6 +147,8 @@ struct ContextDeleter {
 };
 
 } // namespace
+
+bool signingAvailable() { return xmlsecReady(); }
 
 QByteArray signEnveloped(const QByteArray& document, const SigningCertificate& certificate, const QDateTime& signingTime)
 {

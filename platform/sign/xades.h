@@ -23,6 +23,9 @@ namespace davevo::sign {
 QByteArray signEnveloped(const QByteArray& document, const SigningCertificate& certificate,
                          const QDateTime& signingTime);
 
+// True when the XML signature library is ready to sign.
+bool signingAvailable();
+
 // Namespaces and ids the signature uses (verifiers register "Id" of
 // xades:SignedProperties as an ID attribute).
 inline constexpr char DsNamespace[] = "http://www.w3.org/2000/09/xmldsig#";

@@ -170,6 +170,7 @@ TEST_F(Xades, the_signer_asks_for_the_file_once_and_the_password_once_per_run)
         return int(QDialog::Accepted);
     };
 
+    EXPECT_EQ(Pkcs12Signer().CheckMinFrameworkInstalled(), Signed);
     const QString choice = Pkcs12Signer().SelectX509Certificate();
     const QStringList parts = choice.split(QLatin1Char('#'));
     ASSERT_EQ(parts.size(), 3) << choice.toStdString();
