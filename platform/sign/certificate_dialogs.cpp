@@ -56,7 +56,7 @@ OknoWyboruCertyfikatu::OknoWyboruCertyfikatu(QWidget* parent) : QDialog(parent)
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(formularz);
     uklad->addWidget(przyciski(this));
-    resize(520, height());
+    resize(520, sizeHint().height());
 }
 
 OknoHaslaCertyfikatu::OknoHaslaCertyfikatu(const QString& certyfikat, QWidget* parent) : QDialog(parent)
@@ -72,7 +72,7 @@ OknoHaslaCertyfikatu::OknoHaslaCertyfikatu(const QString& certyfikat, QWidget* p
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(formularz);
     uklad->addWidget(przyciski(this));
-    resize(460, height());
+    resize(460, sizeHint().height());
 }
 
 } // namespace davevo::sign
