@@ -89,7 +89,7 @@ TEST(DaneAutoryzujace, the_element_is_one_line_valid_and_escapes_names)
                        "<podp:Nazwisko>KOWALSKI</podp:Nazwisko><podp:DataUrodzenia>1980-05-17</podp:DataUrodzenia>"
                        "<podp:Kwota>1234.50</podp:Kwota></podp:DaneAutoryzujace>");
     xml::SchemaValidator schema(QStringLiteral("https://www.podatki.gov.pl/media/10553/sig-2008_v2-0.xsd"),
-                                sharedDir() + QStringLiteral("/xsd/catalog.xml"));
+                                schemaCatalog());
     EXPECT_EQ(schema.validate(e.toUtf8()), QStringList());
 
     const QString odd = DaneAutoryzacyjne(QStringLiteral("5261040828"), false, QStringLiteral("JAN<podp:X/>"),

@@ -39,7 +39,7 @@ const QString FakeGateway::TypesNamespace = QStringLiteral("https://bramka.e-dek
 
 FakeGateway::FakeGateway()
     : certificates_(TestCertificates::generate()),
-      schema_(std::make_unique<xml::SchemaValidator>(GateServiceSchema, sharedDir() + QStringLiteral("/xsd/catalog.xml"))),
+      schema_(std::make_unique<xml::SchemaValidator>(GateServiceSchema, schemaCatalog())),
       server_(std::make_unique<LoopbackHttpServer>(certificates_))
 {
     server_->handle(Path, [this](const LoopbackRequest& r) { return answer(r); });

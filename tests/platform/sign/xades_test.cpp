@@ -110,7 +110,7 @@ TEST_F(Xades, without_its_signature_the_document_is_the_valid_pit38)
     EXPECT_EQ(signature.namespaceUri(), QString::fromLatin1(DsNamespace));
     signature.remove();
     xml::SchemaValidator pit38Schema(QStringLiteral("http://crd.gov.pl/wzor/2025/10/09/13914/schemat.xsd"),
-                                     sharedDir() + QStringLiteral("/xsd/catalog.xml"));
+                                     schemaCatalog());
     EXPECT_EQ(pit38Schema.validate(doc), QStringList());
 }
 
