@@ -339,10 +339,14 @@ def usage_of(name, windows, writer_form, declared=None):
                  r"_zmiana$|^kom_nip7_(podatnik|platnik)_podatku$|^kom_pitop_wycowfanie_zgody$|^kom_pitrb_wielkosc_\d$", n) or n.startswith(("cb_", "ster_pito")):
         return "check"
     # boxes the checker reads as ticked: the five-year exemption, the PIT/D form boxes of the returns,
-    # the PIT/BR answers and kinds of research, the employment periods of the PIT/WOT soldiers
+    # the PIT/BR answers and kinds of research, the employment periods of the PIT/WOT soldiers, the
+    # return and senior relief boxes of PIT-36L and PIT-28 and the PIT-28 art. 21 exemption options
     if re.search(r"^kom_pit36_5lat_zwolnienie_art44_ust7f(_malz)?$|_pitd_pit\d\d$|^kom_pitbr_(micro|badania_naukowe|"
-                 r"prace_rozwojowe)_\d$|_zatr_(caly|niepelny)_rok_\d$", n):
+                 r"prace_rozwojowe)_\d$|_zatr_(caly|niepelny)_rok_\d$|^kom_pit(36l|28)_ulga_(powrot|senior)$|"
+                 r"^kom_pit28_zwolnieni_art21_ust613_\d$", n):
         return "check"
+    if n == "kom_pit28_zal_pitd___":
+        return "text"  # the name and number of the other return of the PIT/D statement
     if re.search(r"_rodzaj_dspr_(sam|spo)_\d$", n):
         return "text"  # the kind of production of a special department
     if re.fullmatch(r"kom_pitrb_kosztyart52jbust8_rok\d?", n):
@@ -445,7 +449,8 @@ def main(paths):
                         positions[nm].setdefault(l, pos)
             for m in NAME_RE.finditer(ln):
                 nm = m.group(1)
-                if nm.endswith("_") or nm.endswith("Click"):
+                # a stem ends with "_"; the PIT-28 PIT/D text cell is named with three
+                if (nm.endswith("_") and not nm.endswith("___")) or nm.endswith("Click"):
                     continue
                 w = ln[max(0, m.start() - 100): m.end() + 100]
                 if in_calc and "<" not in nm:
