@@ -126,6 +126,7 @@ Warunek zeroInt();                      // AsInteger 0
 Warunek zero();                         // AsFloat 0
 Warunek dodatnia();                     // AsFloat above 0
 Warunek zaznaczona(const QString& name);
+Warunek zadnaZaznaczona(const QStringList& names); // none of the boxes ticked
 // The spouse was chosen (global value "malzonek_wybr") and the condition holds.
 Warunek gdyMalzonek(Warunek warunek);
 // The group conditions: no attachment error so far; the first copy of an attachment.
@@ -187,6 +188,30 @@ const TabelaRegul& RegulyPIT36();
 const TabelaRegul& ZamykajaceInformacjePIT36();
 const TabelaRegul& RegulyPIT36S();
 const TabelaRegul& ZamykajaceInformacjePIT36S();
+const TabelaRegul& RegulyPIT36L();
+const TabelaRegul& RegulyPIT36LS();
+const TabelaRegul& RegulyPIT38();
+const TabelaRegul& RegulyPIT39();
+const TabelaRegul& RegulyPIT28();
+const TabelaRegul& ZamykajaceInformacjePIT28();
+const TabelaRegul& RegulyPIT28S();
+const TabelaRegul& RegulyPIT16A();
+const TabelaRegul& RegulyPIT19A();
+const TabelaRegul& RegulyDSF1();
+const TabelaRegul& RegulyPITOP();
+const TabelaRegul& RegulyPITDZ();
+const TabelaRegul& RegulyPITCSR();
+const TabelaRegul& RegulyPITRB();
+const TabelaRegul& RegulyNIP7();
+const TabelaRegul& RegulyZAP3();
+const TabelaRegul& RegulyPIT11();
+const TabelaRegul& ZamykajaceInformacjePIT11();
+const TabelaRegul& RegulyPIT4R();
+const TabelaRegul& RegulyPIT8AR();
+const TabelaRegul& RegulyIFT();
+// The closing notice of the returns whose only one is the solidarity levy
+// above 1,000,000 of the set's income (PIT-36L, PIT-38, PIT-39).
+const TabelaRegul& ZamykajaceInformacjeProguMiliona();
 
 // The attachment rules of a main report (SprawdzZalacznikiDeklaracji).
 void SprawdzZalacznikiDeklaracji(PrzebiegSprawdzania& przebieg, TVXTReport& raport);

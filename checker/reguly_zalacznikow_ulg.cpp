@@ -2,11 +2,7 @@
 // and PIT/M. Rows of a repeated part are visited in ascending order, every
 // rule of a row before the next row.
 
-#include "checker/reguly.h"
-
-#include "platform/text/date_text.h"
-
-#include <QDate>
+#include "checker/wiersze_wspolne.h"
 
 #include <array>
 
@@ -179,15 +175,6 @@ const QDate PoczatekPITPM(2023, 1, 1);
 
 std::vector<Regula> wierszePM()
 {
-    const double granica = dayCountFromDate(PoczatekPITPM);
-    const QString tekstDaty = QStringLiteral("Data nie może być wcześniejsza niż: ") + QString::number(PoczatekPITPM.year())
-        + QLatin1Char('-') + QStringLiteral("%1").arg(PoczatekPITPM.month(), 2, 10, QLatin1Char('0')) + QLatin1Char('-')
-        + QStringLiteral("%1").arg(PoczatekPITPM.day(), 2, 10, QLatin1Char('0'));
-    // A given date before the floor; an empty date is no date.
-    const Warunek zaWczesnie = [granica](Ocena& o) {
-        const TDate d = o.d(o.komorka());
-        return d != 0 && d < granica;
-    };
     std::vector<Regula> r = {{"%s poz. 9", QStringLiteral("kom_pitPM_kraj_1"), mkError, pusta(), P}};
     for (int n = 1; n <= 5; ++n) {
         const QString kraj = n_("kom_pitPM_kraj_", n);
@@ -198,9 +185,10 @@ std::vector<Regula> wierszePM()
             {"%s poz. 12", n_("kom_pitPM_data_przeniesienia_", n), mkError, zKrajem(bezDaty()),
              "Należy podać datę przeniesienia"},
             {"%s poz. 13", n_("kom_pitPM_wartrosc_rynkowa_", n), mkError, zKrajem(zero()), "Należy podać wartość rynkową"},
-            {"%s poz. 12", n_("kom_pitPM_data_przeniesienia_", n), mkError, zaWczesnie, tekstDaty},
-            {"%s poz. 14", n_("kom_pitPM_data_powrotu_", n), mkError, zaWczesnie, tekstDaty},
-            {"%s poz. 15", n_("kom_pitPM_przewidywany_termin_powrotu_", n), mkError, zaWczesnie, tekstDaty},
+            // A given date before the floor; an empty date is no date.
+            WierszDatyOd("%s poz. 12", n_("kom_pitPM_data_przeniesienia_", n), PoczatekPITPM, false),
+            WierszDatyOd("%s poz. 14", n_("kom_pitPM_data_powrotu_", n), PoczatekPITPM, false),
+            WierszDatyOd("%s poz. 15", n_("kom_pitPM_przewidywany_termin_powrotu_", n), PoczatekPITPM, false),
         };
         r.insert(r.end(), wiersz.begin(), wiersz.end());
     }

@@ -153,6 +153,15 @@ Warunek zaznaczona(const QString& name)
 {
     return [name](Ocena& o) { return o.b(name); };
 }
+Warunek zadnaZaznaczona(const QStringList& names)
+{
+    return [names](Ocena& o) {
+        for (const QString& n : names)
+            if (o.b(n))
+                return false;
+        return true;
+    };
+}
 Warunek gdyMalzonek(Warunek warunek)
 {
     return [w = std::move(warunek)](Ocena& o) { return o.globalna(QStringLiteral("malzonek_wybr")) && w(o); };
@@ -258,51 +267,43 @@ enum class Zalaczniki {
     ZDochodem,  // called with the set's income and the single flag of the form's box
 };
 
-// One branch of the dispatch on the form kind. The rule tables of the main
-// forms without a table yet come with their own rules; until then the branch
-// checks the attachments only.
+// One branch of the dispatch on the form kind: the main form's rules (the
+// 4+ family rule among them where the form has it), how its attachments are
+// checked, and the closing notices an attachment error suppresses.
 struct GalazDeklaracji {
     TDeklaracja rodzaj;
-    const TabelaRegul* (*reguly)();
+    const TabelaRegul& (*reguly)();
     Zalaczniki zalaczniki;
     const char* komorkaSamotny; // the "individually" box of ZDochodem
-    const TabelaRegul* (*zamykajace)();
+    const TabelaRegul& (*zamykajace)(); // nullptr: none
 };
 
-const TabelaRegul* regulyPIT37() { return &RegulyPIT37(); }
-const TabelaRegul* zamykajacePIT37() { return &ZamykajaceInformacjePIT37(); }
-const TabelaRegul* regulyPIT36() { return &RegulyPIT36(); }
-const TabelaRegul* zamykajacePIT36() { return &ZamykajaceInformacjePIT36(); }
-const TabelaRegul* regulyPIT36S() { return &RegulyPIT36S(); }
-const TabelaRegul* zamykajacePIT36S() { return &ZamykajaceInformacjePIT36S(); }
-const TabelaRegul* bezRegul() { return nullptr; }
-
 const GalazDeklaracji Galezie[] = {
-    {dPIT37, regulyPIT37, Zalaczniki::ZDochodem, "kom_pit37_sposob_1", zamykajacePIT37},
-    {dPIT36, regulyPIT36, Zalaczniki::ZDochodem, "kom_pit36_sposob_1", zamykajacePIT36},
-    {dPIT36S, regulyPIT36S, Zalaczniki::BezDochodu, nullptr, zamykajacePIT36S},
-    {dPIT36L, bezRegul, Zalaczniki::BezDochodu, nullptr, bezRegul},
-    {dPIT36LS, bezRegul, Zalaczniki::BezDochodu, nullptr, nullptr},
-    {dPIT38, bezRegul, Zalaczniki::BezDochodu, nullptr, bezRegul},
-    {dPIT39, bezRegul, Zalaczniki::BezDochodu, nullptr, bezRegul},
-    {dPIT28, bezRegul, Zalaczniki::BezDochodu, nullptr, bezRegul},
-    {dPIT28S, bezRegul, Zalaczniki::BezDochodu, nullptr, nullptr},
-    {dPIT16A, bezRegul, Zalaczniki::BezDochodu, nullptr, nullptr},
-    {dPIT19A, bezRegul, Zalaczniki::BezDochodu, nullptr, nullptr},
-    {dDSF1, bezRegul, Zalaczniki::BezDochodu, nullptr, nullptr},
-    {dPITDZ, bezRegul, Zalaczniki::BezDochodu, nullptr, nullptr},
-    {dPITCSR, bezRegul, Zalaczniki::BezDochodu, nullptr, nullptr},
-    {dPITCSRS, bezRegul, Zalaczniki::BezDochodu, nullptr, nullptr},
-    {dPITRB, bezRegul, Zalaczniki::BezDochodu, nullptr, nullptr},
-    {dPITRBS, bezRegul, Zalaczniki::BezDochodu, nullptr, nullptr},
-    {dPIT4R, bezRegul, Zalaczniki::BezDochodu, nullptr, nullptr},
-    {dPIT8AR, bezRegul, Zalaczniki::BezDochodu, nullptr, nullptr},
-    {dPIT11, bezRegul, Zalaczniki::BezDochodu, nullptr, bezRegul},
-    {dPITOP, bezRegul, Zalaczniki::Brak, nullptr, nullptr},
-    {dNIP7, bezRegul, Zalaczniki::Brak, nullptr, nullptr},
-    {dZAP3, bezRegul, Zalaczniki::Brak, nullptr, nullptr},
-    {dIFT1, bezRegul, Zalaczniki::Brak, nullptr, nullptr},
-    {dIFT1R, bezRegul, Zalaczniki::Brak, nullptr, nullptr},
+    {dPIT37, RegulyPIT37, Zalaczniki::ZDochodem, "kom_pit37_sposob_1", ZamykajaceInformacjePIT37},
+    {dPIT36, RegulyPIT36, Zalaczniki::ZDochodem, "kom_pit36_sposob_1", ZamykajaceInformacjePIT36},
+    {dPIT36S, RegulyPIT36S, Zalaczniki::BezDochodu, nullptr, ZamykajaceInformacjePIT36S},
+    {dPIT36L, RegulyPIT36L, Zalaczniki::BezDochodu, nullptr, ZamykajaceInformacjeProguMiliona},
+    {dPIT36LS, RegulyPIT36LS, Zalaczniki::BezDochodu, nullptr, nullptr},
+    {dPIT38, RegulyPIT38, Zalaczniki::BezDochodu, nullptr, ZamykajaceInformacjeProguMiliona},
+    {dPIT39, RegulyPIT39, Zalaczniki::BezDochodu, nullptr, ZamykajaceInformacjeProguMiliona},
+    {dPIT28, RegulyPIT28, Zalaczniki::BezDochodu, nullptr, ZamykajaceInformacjePIT28},
+    {dPIT28S, RegulyPIT28S, Zalaczniki::BezDochodu, nullptr, nullptr},
+    {dPIT16A, RegulyPIT16A, Zalaczniki::BezDochodu, nullptr, nullptr},
+    {dPIT19A, RegulyPIT19A, Zalaczniki::BezDochodu, nullptr, nullptr},
+    {dDSF1, RegulyDSF1, Zalaczniki::BezDochodu, nullptr, nullptr},
+    {dPITDZ, RegulyPITDZ, Zalaczniki::BezDochodu, nullptr, nullptr},
+    {dPITCSR, RegulyPITCSR, Zalaczniki::BezDochodu, nullptr, nullptr},
+    {dPITCSRS, RegulyPITCSR, Zalaczniki::BezDochodu, nullptr, nullptr},
+    {dPITRB, RegulyPITRB, Zalaczniki::BezDochodu, nullptr, nullptr},
+    {dPITRBS, RegulyPITRB, Zalaczniki::BezDochodu, nullptr, nullptr},
+    {dPIT4R, RegulyPIT4R, Zalaczniki::BezDochodu, nullptr, nullptr},
+    {dPIT8AR, RegulyPIT8AR, Zalaczniki::BezDochodu, nullptr, nullptr},
+    {dPIT11, RegulyPIT11, Zalaczniki::BezDochodu, nullptr, ZamykajaceInformacjePIT11},
+    {dPITOP, RegulyPITOP, Zalaczniki::Brak, nullptr, nullptr},
+    {dNIP7, RegulyNIP7, Zalaczniki::Brak, nullptr, nullptr},
+    {dZAP3, RegulyZAP3, Zalaczniki::Brak, nullptr, nullptr},
+    {dIFT1, RegulyIFT, Zalaczniki::Brak, nullptr, nullptr},
+    {dIFT1R, RegulyIFT, Zalaczniki::Brak, nullptr, nullptr},
 };
 
 const GalazDeklaracji* galaz(int rodzaj)
@@ -321,8 +322,7 @@ int SprawdzDeklaracjeZZalacznikami(const CheckerContext& kontekst, TVXTReport* r
     PrzebiegSprawdzania przebieg{kontekst, podglad, bledy, dochod};
     if (const GalazDeklaracji* g = raport ? galaz(raport->Tag) : nullptr) {
         Ocena ocena(przebieg, *raport, false);
-        if (const TabelaRegul* reguly = g->reguly())
-            WykonajTabele(*reguly, ocena);
+        WykonajTabele(g->reguly(), ocena);
         if (g->zalaczniki != Zalaczniki::Brak) {
             if (g->zalaczniki == Zalaczniki::ZDochodem) {
                 przebieg.dochodZalacznikow = dochod;
@@ -332,8 +332,7 @@ int SprawdzDeklaracjeZZalacznikami(const CheckerContext& kontekst, TVXTReport* r
             SprawdzZalacznikiDeklaracji(przebieg, *raport);
         }
         if (g->zamykajace && !przebieg.czyBladZalacznika)
-            if (const TabelaRegul* zamykajace = g->zamykajace())
-                WykonajTabele(*zamykajace, ocena);
+            WykonajTabele(g->zamykajace(), ocena);
     }
     if (!podglad)
         return przebieg.liczbaBledow;

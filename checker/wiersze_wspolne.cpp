@@ -3,9 +3,11 @@
 #include "checker/wiersze_wspolne.h"
 
 #include "data/parametry_podatkowe.h"
+#include "data/procedury_wspolne.h"
 #include "data/weryfikacja.h"
 #include "forms/vxt_annex_list.h"
 #include "forms/vxt_report.h"
+#include "platform/text/date_text.h"
 
 namespace davevo {
 
@@ -20,8 +22,6 @@ QString wielkieAscii(QString s)
             c = QChar(c.unicode() - 'a' + 'A');
     return s;
 }
-
-bool polska(const Ocena& o, const QString& kraj) { return wielkieAscii(o.s(kraj)) == u"POLSKA"; }
 
 // The bank country trimmed and upper-cased.
 QString krajBanku(const Ocena& o, const QString& komorka) { return o.st(komorka).toUpper(); }
@@ -88,24 +88,39 @@ QString tekstKosztowUmow()
         + QStringLiteral(" zł.");
 }
 
+QString TekstNajwczesniejszejDaty(const QDate& od)
+{
+    const QChar zero = QLatin1Char('0');
+    return QStringLiteral("Data nie może być wcześniejsza niż: ") + QString::number(od.year()) + QLatin1Char('-')
+        + DopelnijZLewej(QString::number(od.month()), zero, 2) + QLatin1Char('-')
+        + DopelnijZLewej(QString::number(od.day()), zero, 2);
+}
+
+const char* const NiepoprawnyIBAN =
+    "Numer IBAN wymaga odpowiedniego formatu. Np. dla polskiego konta: PL (26 cyfrowy numer konta)";
+
 const char* const UzupelnijKwoty =
     "Pole przychód, koszty lub zaliczka jest puste. Upewnij się, że wprowadziłeś wszystkie niezbędne kwoty.";
 
 } // namespace
 
-std::vector<Regula> WierszeIdentyfikacji(const QString& numer, const char* pozycjaNumeru, const QString& urzad,
-                                         const char* pozycjaUrzedu)
+std::vector<Regula> WierszeUrzedu(const QString& urzad, const char* pozycja)
 {
     return {
-        {pozycjaNumeru, numer, mkError, pusta(), P},
-        {pozycjaUrzedu, urzad, mkError, pusta(), P},
-        {pozycjaUrzedu, urzad, mkError, [urzad](Ocena& o) { return !CzyUrzadNieWyspecjalizowany(o.s(urzad)); },
+        {pozycja, urzad, mkError, pusta(), P},
+        {pozycja, urzad, mkError, [urzad](Ocena& o) { return !CzyUrzadNieWyspecjalizowany(o.s(urzad)); },
          [urzad](const Ocena& o) {
              return o.s(urzad)
                  + QStringLiteral(" jest Wyspecjalizowanym Urzędem Skarbowym. Dla bieżącej deklaracji należy wybrać "
                                   "inny US w danych podatnika.");
          }},
     };
+}
+
+std::vector<Regula> WierszeIdentyfikacji(const QString& numer, const char* pozycjaNumeru, const QString& urzad,
+                                         const char* pozycjaUrzedu)
+{
+    return razem(std::vector<Regula>{{pozycjaNumeru, numer, mkError, pusta(), P}}, WierszeUrzedu(urzad, pozycjaUrzedu));
 }
 
 std::vector<Regula> WierszeCelu(const QString& prefiks, const PozycjeCelu& p)
@@ -121,11 +136,14 @@ std::vector<Regula> WierszeCelu(const QString& prefiks, const PozycjeCelu& p)
         r.push_back({p.rodzajPrzyZlozeniu, cel2, mkError,
                      [=](Ocena& o) { return o.b(cel1) && (o.b(korekta1) || o.b(korekta2)); },
                      "Jeżeli wybrany jest rodzaj korekty należy wybrać korektę zeznania"});
-    r.push_back({p.brakRodzaju, korekta1, mkError, [=](Ocena& o) { return o.b(cel2) && !o.b(korekta1) && !o.b(korekta2); },
-                 "Należy wybrać rodzaj korekty"});
-    r.push_back({p.brakORDZU, korekta2, mkError,
-                 [=](Ocena& o) { return o.b(korekta2) && o.b(cel2) && zalacznikiORDZU(o) == 0; },
-                 "Do deklaracji należy dołączyć załącznik ORD-ZU."});
+    if (p.brakRodzaju)
+        r.push_back({p.brakRodzaju, korekta1, mkError,
+                     [=](Ocena& o) { return o.b(cel2) && !o.b(korekta1) && !o.b(korekta2); },
+                     "Należy wybrać rodzaj korekty"});
+    if (p.brakORDZU)
+        r.push_back({p.brakORDZU, korekta2, mkError,
+                     [=](Ocena& o) { return o.b(korekta2) && o.b(cel2) && zalacznikiORDZU(o) == 0; },
+                     p.tekstBrakuORDZU ? p.tekstBrakuORDZU : "Do deklaracji należy dołączyć załącznik ORD-ZU."});
     r.push_back({p.ORDZUBezKorekty, cel2, mkError, [=](Ocena& o) { return zalacznikiORDZU(o) > 0 && !o.b(cel2); },
                  "Do deklaracji dołączony jest załącznik ORD-ZU. Jako cel złożenia należy wybrać korektę."});
     r.front().pomin = static_cast<int>(r.size()) - 1;
@@ -172,17 +190,23 @@ std::vector<Regula> WierszeOsoby(const QString& prefiks, const QString& osoba, c
     return r;
 }
 
+Warunek wPolsce(const QString& kraj)
+{
+    return [kraj](Ocena& o) { return wielkieAscii(o.s(kraj)) == u"POLSKA"; };
+}
+
 std::vector<Regula> WierszeAdresu(const QString& prefiks, const QString& osoba, const PozycjeAdresu& p)
 {
     const QString kraj = prefiks + QLatin1String("kraj_") + osoba;
+    const Warunek polska = wPolsce(kraj);
     const std::array<const char*, 5> komorki = {"wojew_", "powiat_", "gmina_", "miasto_", "kod_poczt_"};
     std::vector<Regula> r;
     r.push_back({p.kraj, kraj, mkError, pusta(), P, static_cast<int>(komorki.size()) + 1});
     for (size_t n = 0; n < komorki.size(); ++n)
         r.push_back({p.polska[n], prefiks + QLatin1String(komorki[n]) + osoba, mkError,
-                     [kraj](Ocena& o) { return polska(o, kraj) && o.s(o.komorka()).isEmpty(); }, P});
+                     [polska](Ocena& o) { return polska(o) && o.s(o.komorka()).isEmpty(); }, P});
     r.push_back({p.miastoZagranica, prefiks + QLatin1String("miasto_") + osoba, mkError,
-                 [kraj](Ocena& o) { return !polska(o, kraj) && o.s(o.komorka()).isEmpty(); }, P});
+                 [polska](Ocena& o) { return !polska(o) && o.s(o.komorka()).isEmpty(); }, P});
     return r;
 }
 
@@ -208,6 +232,12 @@ Regula WierszLimituKosztowPraw(const char* pozycja, const QStringList& komorki)
     return {pozycja, komorki.front(), mkError, [komorki](Ocena& o) { return suma(o, komorki) > LimitKosztowPraw; },
             QStringLiteral("Kwota kosztów dotyczących praw autorskich jest limitowana i nie powinna przekroczyć kwoty ")
                 + KwotaNajkrotsza(LimitKosztowPraw) + QStringLiteral(" zł")};
+}
+
+Regula WierszParyUlgi(const char* pozycja, const QString& kwota, const QString& pole)
+{
+    return {pozycja, kwota, mkError,
+            [=](Ocena& o) { return o.b(pole) ? !(o.f(kwota) > 0) : o.f(kwota) != 0; }, W};
 }
 
 Regula WierszWykluczenia(const char* pozycja, const QString& komorka, const QString& druga, const char* pozycjaDrugiej)
@@ -244,27 +274,51 @@ std::vector<Regula> WierszeGrupyPITD(const KomorkiPITD& k, const PozycjePITD& p)
     };
 }
 
+Regula WierszKrajuZListy(const char* pozycja, const QString& kraj)
+{
+    return {pozycja, kraj, mkError, [kraj](Ocena& o) { return !o.st(kraj).isEmpty() && SkrotKraju(o.st(kraj)).isEmpty(); },
+            "Podany wpis jest nieprawidłowy. Proszę wybrać kraj z listy."};
+}
+
+Regula WierszIBAN(const char* pozycja, const QString& iban)
+{
+    return {pozycja, iban, mkError, [iban](Ocena& o) { return !o.st(iban).isEmpty() && SprawdzIBAN(o.st(iban)) < 0; },
+            NiepoprawnyIBAN};
+}
+
+Regula WierszSWIFT(const char* pozycja, const QString& swift, const QString& kraj)
+{
+    return {pozycja, swift, mkError,
+            [=](Ocena& o) {
+                return !krajBanku(o, kraj).isEmpty() && krajBanku(o, kraj) != u"POLSKA" && o.st(swift).isEmpty();
+            },
+            "Dla kraju innego niż POLSKA trzeba podać numer SWIFT"};
+}
+
 std::vector<Regula> WierszeKrajuBanku(const QString& prefiks, const char* pozycja)
 {
     const QString kraj = prefiks + QLatin1String("krajbank");
     return {
         {pozycja, kraj, mkError, [kraj](Ocena& o) { return krajBanku(o, kraj) == u"POLSKA"; },
          "Pole dotyczy tylko rachunku zagranicznego.", 1},
-        {pozycja, kraj, mkError,
-         [kraj](Ocena& o) { return !krajBanku(o, kraj).isEmpty() && SkrotKraju(o.st(kraj)).isEmpty(); },
-         "Podany wpis jest nieprawidłowy. Proszę wybrać kraj z listy."},
+        WierszKrajuZListy(pozycja, kraj),
     };
 }
 
 Regula WierszSWIFT(const QString& prefiks, const char* pozycja)
 {
-    const QString kraj = prefiks + QLatin1String("krajbank");
-    const QString swift = prefiks + QLatin1String("swift");
-    return {pozycja, swift, mkError,
+    return WierszSWIFT(pozycja, prefiks + QLatin1String("swift"), prefiks + QLatin1String("krajbank"));
+}
+
+Regula WierszDatyOd(const char* pozycja, const QString& komorka, const QDate& od, bool pustaWczesniejsza)
+{
+    const double granica = dayCountFromDate(od);
+    return {pozycja, komorka, mkError,
             [=](Ocena& o) {
-                return !krajBanku(o, kraj).isEmpty() && krajBanku(o, kraj) != u"POLSKA" && o.st(swift).isEmpty();
+                const TDate d = o.d(komorka);
+                return (pustaWczesniejsza || d != 0) && d < granica;
             },
-            "Dla kraju innego niż POLSKA trzeba podać numer SWIFT"};
+            TekstNajwczesniejszejDaty(od)};
 }
 
 std::vector<Regula> WierszeRachunku(const QString& prefiks, const QString& malzonek, const PozycjeRachunku& p)
@@ -289,7 +343,7 @@ std::vector<Regula> WierszeRachunku(const QString& prefiks, const QString& malzo
                  + QStringLiteral(" należy podać numer IBAN")},
             {p.iban, iban, mkError,
              [=](Ocena& o) { return wskazany(o) && !o.st(iban).isEmpty() && SprawdzIBAN(o.st(iban)) < 0; },
-             "Numer IBAN wymaga odpowiedniego formatu. Np. dla polskiego konta: PL (26 cyfrowy numer konta)"},
+             NiepoprawnyIBAN},
             WierszSWIFT(prefiks, p.swift),
         });
 }
@@ -300,6 +354,12 @@ Regula WierszProguMiliona()
             "Twój dochód przekroczył 1 000 000 zł. Pamiętaj o opodatkowaniu nadwyżki ponad tą kwotę Daniną "
             "solidarnościową w wysokości 4% podatku. Po wysyłce PITa złóż formularz DSF-1, dostępny w Aktywnych "
             "Deklaracjach."};
+}
+
+const TabelaRegul& ZamykajaceInformacjeProguMiliona()
+{
+    static const TabelaRegul t = {{{}, {WierszProguMiliona()}}};
+    return t;
 }
 
 Regula WierszKosztowPracy(const char* pozycja, const QString& koszt, const QStringList& inne)

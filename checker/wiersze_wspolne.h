@@ -7,23 +7,28 @@
 
 #include "checker/reguly.h"
 
+#include <QDate>
+
 #include <array>
 
 namespace davevo {
 
-// The taxpayer's number, and the tax office: given, and not one of the
-// specialised offices.
+// The tax office: given, and not one of the specialised offices.
+std::vector<Regula> WierszeUrzedu(const QString& urzad, const char* pozycja);
+// The taxpayer's number, then the tax office.
 std::vector<Regula> WierszeIdentyfikacji(const QString& numer, const char* pozycjaNumeru, const QString& urzad,
                                          const char* pozycjaUrzedu);
 
 // Purpose and correction: the boxes cel_1, cel_2, korekta_1 and korekta_2 of
 // the prefix, and the ORD-ZU attachment. No purpose skips the other rows.
+// A row whose position is nullptr is one the form does not have.
 struct PozycjeCelu {
     const char* brakCelu;           // neither purpose ticked
-    const char* rodzajPrzyZlozeniu; // a correction kind on a first filing; nullptr: the form has no such row
+    const char* rodzajPrzyZlozeniu; // a correction kind on a first filing
     const char* brakRodzaju;        // a correction without its kind
     const char* brakORDZU;          // the correction that needs ORD-ZU, without one
     const char* ORDZUBezKorekty;    // ORD-ZU attached to a first filing
+    const char* tekstBrakuORDZU = nullptr; // the text of brakORDZU where a form words it its own way
 };
 std::vector<Regula> WierszeCelu(const QString& prefiks, const PozycjeCelu& pozycje);
 
@@ -55,6 +60,10 @@ struct PozycjeAdresu {
 };
 std::vector<Regula> WierszeAdresu(const QString& prefiks, const QString& osoba, const PozycjeAdresu& pozycje);
 
+// The country of an address is Poland: compared as typed, upper-cased in a
+// to z and not trimmed.
+Warunek wPolsce(const QString& kraj);
+
 // The young people's relief box (ulga_mlodzi + sufiks) must be ticked for
 // exempt apprenticeship revenue (zwolnione_praktyki + sufiks).
 Regula WierszUlgiDlaMlodych(const QString& prefiks, const QString& sufiks, const char* pozycja,
@@ -64,6 +73,10 @@ Regula WierszUlgiDlaMlodych(const QString& prefiks, const QString& sufiks, const
 Regula WierszLimituZwolnien(const char* pozycja, const QStringList& komorki);
 // The limit of the author-rights costs over the cells (the first is marked).
 Regula WierszLimituKosztowPraw(const char* pozycja, const QStringList& komorki);
+// A relief claimed by its box (pole) and its exempt revenue (kwota, the cell
+// marked): the box ticked with no revenue above 0, or revenue other than 0
+// without the box.
+Regula WierszParyUlgi(const char* pozycja, const QString& kwota, const QString& pole);
 // A box that may not be ticked together with the one of another position.
 Regula WierszWykluczenia(const char* pozycja, const QString& komorka, const QString& druga, const char* pozycjaDrugiej);
 // An amount added to the tax needs its title.
@@ -98,9 +111,20 @@ struct PozycjeRachunku {
     const char* swift;
 };
 std::vector<Regula> WierszeRachunku(const QString& prefiks, const QString& malzonek, const PozycjeRachunku& pozycje);
-// The two rows of the bank's country and the SWIFT row alone.
+// The two rows of the bank's country (krajbank of the prefix): only a foreign
+// bank, and from the country list; and the SWIFT row alone.
 std::vector<Regula> WierszeKrajuBanku(const QString& prefiks, const char* pozycja);
 Regula WierszSWIFT(const QString& prefiks, const char* pozycja);
+// The same on cells named each its own way: a country, when given (trimmed),
+// from the list; an account, when given, well-formed; a bank identifier for a
+// bank whose country is given and is not Poland.
+Regula WierszKrajuZListy(const char* pozycja, const QString& kraj);
+Regula WierszIBAN(const char* pozycja, const QString& iban);
+Regula WierszSWIFT(const char* pozycja, const QString& swift, const QString& kraj);
+
+// A date not earlier than a day; "yyyy-mm-dd" in the text. An empty date
+// counts as earlier when pustaWczesniejsza, and as no date otherwise.
+Regula WierszDatyOd(const char* pozycja, const QString& komorka, const QDate& od, bool pustaWczesniejsza);
 
 // Closing notices. The set's income above 1,000,000: the solidarity levy.
 Regula WierszProguMiliona();
