@@ -9,6 +9,7 @@
 #include "data/weryfikacja.h"
 #include "forms/vxt_annex_list.h"
 #include "forms/vxt_report.h"
+#include "forms/vxt_typed_cells.h"
 #include "resources/layout_resources.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +232,152 @@ inline void wypelnijPIT36S(TVXTReport& r)
     ustaw(r, "kom_pit36_suma_wp_zaliczek", 1000.0);
 }
 
+// Days of the dates the forms compare with.
+inline constexpr double Dzien20201006 = 44110;
+inline constexpr double Dzien20180101 = 43101;
+inline constexpr double Dzien20250101 = 45658;
+
+// Four children of a PIT-DZ, each by a valid PESEL.
+inline const char* const PeseleDzieci[] = {"15210101238", "16230202341", "18310303450", "20220404565"};
+
+// The statement of a flat-rate taxpayer, whose cells carry no person.
+inline void wypelnijOswiadczenie(TVXTReport& r, const char* prefiks)
+{
+    ustaw(r, komorka(prefiks, "NIP_PESEL", ""), "44051401359");
+    ustaw(r, komorka(prefiks, "urzad", ""), "Urząd Skarbowy Warszawa-Bielany");
+    zaznacz(r, komorka(prefiks, "cel_1", ""));
+    ustaw(r, komorka(prefiks, "nazwisko", ""), "Kowalski");
+    ustaw(r, komorka(prefiks, "imie", ""), "Jan");
+    data(r, komorka(prefiks, "data_ur", ""), DataUr);
+}
+
+// A return identified by the taxpayer's NIP ("NIP_podatnik") with its person.
+inline void wypelnijNaglowekNIP(TVXTReport& r, const char* prefiks)
+{
+    ustaw(r, komorka(prefiks, "NIP_podatnik", ""), "5260250274");
+    ustaw(r, komorka(prefiks, "urzad", ""), "Urząd Skarbowy Warszawa-Bielany");
+    zaznacz(r, komorka(prefiks, "cel_1", ""));
+    wypelnijOsobe(r, prefiks, "podatnik", false, false);
+}
+
+// The payer forms: the payer's number and office.
+inline void wypelnijPlatnika(TVXTReport& r, const char* prefiks)
+{
+    ustaw(r, komorka(prefiks, "nip", ""), "5260250274");
+    ustaw(r, komorka(prefiks, "urzad", ""), "Urząd Skarbowy Warszawa-Bielany");
+}
+
+// Main forms that break no rule and raise no notice, by kind.
+inline void wypelnijSamodzielny(TVXTReport& r)
+{
+    switch (r.Tag) {
+    case dPIT36L:
+    case dPIT36LS:
+        wypelnijNaglowekNIP(r, "kom_pit36L_");
+        break;
+    case dPIT38:
+        wypelnijNaglowek(r, "kom_pit38_");
+        wypelnijAdres(r, "kom_pit38_", "podatnik");
+        break;
+    case dPIT39:
+        wypelnijNaglowek(r, "kom_pit39_");
+        wypelnijAdres(r, "kom_pit39_", "podatnik");
+        break;
+    case dPIT28:
+        wypelnijNaglowek(r, "kom_pit28_");
+        wypelnijAdres(r, "kom_pit28_", "podatnik");
+        zaznacz(r, "kom_pit28_zwolnieni_art21_ust613_3");
+        break;
+    case dPIT28S:
+        wypelnijNaglowek(r, "kom_pit28_");
+        break;
+    case dPIT16A:
+        wypelnijOswiadczenie(r, "kom_pit16A_");
+        break;
+    case dPIT19A:
+        wypelnijOswiadczenie(r, "kom_pit19A_");
+        ustaw(r, "kom_pit19A_kraj_podatnik", "POLSKA");
+        ustaw(r, "kom_pit19A_miasto_podatnik", "Warszawa");
+        break;
+    case dDSF1:
+        wypelnijNaglowek(r, "kom_DSF1_");
+        wypelnijAdres(r, "kom_DSF1_", "podatnik");
+        ustaw(r, "kom_DSF1_laczne_dochody", 1500000.0);
+        break;
+    case dPITOP:
+        ustaw(r, "kom_pitOP_NIP_PESEL_podatnik", "44051401359");
+        ustaw(r, "kom_pitOP_urzad", "Urząd Skarbowy Warszawa-Bielany");
+        wypelnijOsobe(r, "kom_pitOP_", "podatnik", false, false);
+        ustaw(r, "kom_pitOP_krs", "0000012345");
+        break;
+    case dPITDZ:
+        wypelnijNaglowek(r, "kom_pitDZ_");
+        ustaw(r, "kom_pitDZ_kraj_podatnik", "POLSKA");
+        ustaw(r, "kom_pitDZ_miasto_podatnik", "Warszawa");
+        for (int n = 0; n < 4; ++n)
+            ustaw(r, QByteArray("kom_pitDZ_pesel_dziecko") + QByteArray::number(n + 1), PeseleDzieci[n]);
+        break;
+    case dPITCSR:
+    case dPITCSRS:
+        wypelnijNaglowekNIP(r, "kom_pitCSR_");
+        break;
+    case dPITRB:
+    case dPITRBS:
+        wypelnijNaglowekNIP(r, "kom_pitRB_");
+        ustaw(r, "kom_pitRB_kraj_podatnik", "POLSKA");
+        ustaw(r, "kom_pitRB_miasto_podatnik", "Warszawa");
+        zaznacz(r, "kom_pitRB_wielkosc_1");
+        zaznacz(r, "kom_pitRB_pierwszy_robot_nie");
+        break;
+    case dNIP7:
+        zaznacz(r, "kom_nip7_podatnik_podatku");
+        zaznacz(r, "kom_nip7_zgloszenie_aktualizacyjne");
+        ustaw(r, "kom_nip7_urzad", "Urząd Skarbowy Warszawa-Bielany");
+        ustaw(r, "kom_nip7_nip", "5260250274");
+        ustaw(r, "kom_nip7_obywatelstwo", "polskie");
+        data(r, "kom_nip7_podpis_data_zg", Dzien20201006);
+        break;
+    case dZAP3:
+        ustaw(r, "kom_zap3_urzad", "Urząd Skarbowy Warszawa-Bielany");
+        data(r, "kom_zap3_datawypelnienia", Dzien20180101);
+        break;
+    case dPIT11:
+        wypelnijPlatnika(r, "kom_pit11_");
+        ustaw(r, "kom_pit11_nr_informacji", "1");
+        ustaw(r, "kom_pit11_nazwa", "Spółka A");
+        ustaw(r, "kom_pit11_nip_pesel_podatnik", "44051401359");
+        zaznacz(r, "kom_pit11_zal_pitr2");
+        break;
+    case dPIT4R:
+        wypelnijPlatnika(r, "kom_pit4r_");
+        zaznacz(r, "kom_pit4r_art26eb_lub_art18db_nie");
+        break;
+    case dPIT8AR:
+        wypelnijPlatnika(r, "kom_pit8ar_");
+        zaznacz(r, "kom_pit8ar_pomniejszenie_art26eb_lub_art18db_nie");
+        break;
+    case dIFT1:
+    case dIFT1R:
+        data(r, "kom_ift_od", Dzien20250101);
+        data(r, "kom_ift_do", Dzien20250101 + 364);
+        ustaw(r, "kom_ift_urzad", "Urząd Skarbowy Warszawa-Bielany");
+        ustaw(r, "kom_ift_kraj_siedziby", "NIEMCY");
+        ustaw(r, "kom_ift_miejscowosc_siedziby", "Berlin");
+        ustaw(r, "kom_ift_nazwisko_odbiorcy", "Müller");
+        ustaw(r, "kom_ift_imie_odbiorcy", "Hans");
+        ustaw(r, "kom_ift_imieojca_odbiorcy", "Karl");
+        ustaw(r, "kom_ift_imiematki_odbiorcy", "Greta");
+        data(r, "kom_ift_dataurodzenia_odbiorcy", DataUr);
+        ustaw(r, "kom_ift_miejsceurodzenia_odbiorcy", "Hamburg");
+        ustaw(r, "kom_ift_kraj_odbiorcy", "NIEMCY");
+        data(r, "kom_ift_informacje_datazlozenia", Dzien20250101 + 400);
+        data(r, "kom_ift_informacje_dataprzekazania", Dzien20250101 + 400);
+        break;
+    default:
+        break;
+    }
+}
+
 // A main form that breaks no rule, where the checker has rules for its kind.
 inline void wypelnijGlowny(TVXTReport& r)
 {
@@ -245,6 +392,7 @@ inline void wypelnijGlowny(TVXTReport& r)
         wypelnijPIT36S(r);
         break;
     default:
+        wypelnijSamodzielny(r);
         break;
     }
 }
@@ -432,6 +580,21 @@ inline QString tekstKosztowUmow()
                "samego podmiotu ale z tytułu kilku stosunków prawnych, roczne koszty uzyskania przychodu nie mogą w "
                "2025 r. przekroczyć 4")
         + QChar(0x00A0) + QString::fromUtf8("500,00 zł.");
+}
+
+// The notice of the solidarity levy.
+inline const QString TekstProguMiliona = QString::fromUtf8(
+    "Twój dochód przekroczył 1 000 000 zł. Pamiętaj o opodatkowaniu nadwyżki ponad tą kwotę Daniną solidarnościową w "
+    "wysokości 4% podatku. Po wysyłce PITa złóż formularz DSF-1, dostępny w Aktywnych Deklaracjach.");
+
+// An amount below the floor its layout keeps: the floor lifted, as a layout
+// without one would hold it.
+inline void ustawBezProgu(TVXTReport& r, const char* komorka, double kwota)
+{
+    auto* c = dynamic_cast<TVXTCellFloat*>(r.GetCell(komorka));
+    ASSERT_NE(c, nullptr) << komorka;
+    c->SetCellMinValueCheck(false);
+    c->SetAsFloat(kwota);
 }
 
 // The messages of one check of a main report with its attachments.

@@ -131,12 +131,15 @@ const Przypadek PitB[] = {
      {info("PIT/B poz. 7", KwotaZerowa, "kom_pitB_dzial_1_przychod"), blad("PIT/B poz. 5", P, "kom_pitB_imie_podatnik")}},
     {"extra exemption on a PIT-36L: the smaller of room and position 7", dPITB,
      [](Zestaw&, TVXTReport& g, TVXTReport&) {
+         zaznacz(g, "kom_pit36L_ulga_powrot");
          ustaw(g, "kom_pit36L_ulga_powrot_przychod", 1000.0);
-         ustaw(g, "kom_pit36L_ulga_4plus_przychod", 500.0);
+         zaznacz(g, "kom_pit36L_ulga_senior");
+         ustaw(g, "kom_pit36L_ulga_senior_przychod", 500.0);
      },
      {info("PIT/B poz. 7", dodatkoweZwolnienie(u8("800,00")), "kom_pitB_dzial_1_przychod")}, dPIT36L},
     {"extra exemption less what the PIT/B copies already exempt", dPITB,
      [](Zestaw&, TVXTReport& g, TVXTReport& a) {
+         zaznacz(g, "kom_pit36L_ulga_senior");
          ustaw(g, "kom_pit36L_ulga_senior_przychod", 1500.0);
          ustaw(a, "kom_pitB_spolki_przychod_podatnik_spolka_zwolnione_1_POMOC", 1000.0);
          ustaw(a, "kom_pitB_spolki_przychod_podatnik_spolka_zwolnione_2_POMOC", 200.0);
@@ -145,6 +148,7 @@ const Przypadek PitB[] = {
     {"no extra exemption in the guided method", dPITB,
      [](Zestaw& z, TVXTReport& g, TVXTReport&) {
          z.metoda = kmKreator;
+         zaznacz(g, "kom_pit36L_ulga_powrot");
          ustaw(g, "kom_pit36L_ulga_powrot_przychod", 1000.0);
      },
      {}, dPIT36L},
