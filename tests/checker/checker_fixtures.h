@@ -616,6 +616,38 @@ struct PrzypadekDeklaracji {
 
 inline void PrintTo(const PrzypadekDeklaracji& p, std::ostream* os) { *os << p.nazwa; }
 
+using ZmianaDeklaracji = std::function<void(Zestaw&, TVXTReport&)>;
+inline PrzypadekDeklaracji naFormularzu(TDeklaracja rodzaj, const char* nazwa, ZmianaDeklaracji zmiana,
+                                        std::vector<Komunikat> oczekiwane)
+{
+    return {nazwa, std::move(zmiana), std::move(oczekiwane), rodzaj};
+}
+inline void bezZmian(Zestaw&, TVXTReport&) {}
+
+// An ORD-ZU with its justification attached to the return.
+inline void dolaczORDZU(Zestaw& z, TVXTReport& r) { ustaw(z.zalacz(r, dORDZU), "kom_ordzu_tresc", "uzasadnienie"); }
+
+// A correction of art. 81b on the return of the prefix, with an ORD-ZU or not.
+inline void korektaArt81b(Zestaw& z, TVXTReport& r, const char* prefiks, bool zORDZU)
+{
+    zaznacz(r, komorka(prefiks, "cel_1", ""), false);
+    zaznacz(r, komorka(prefiks, "cel_2", ""));
+    zaznacz(r, komorka(prefiks, "korekta_2", ""));
+    if (zORDZU)
+        dolaczORDZU(z, r);
+}
+
+// Texts of the identification and purpose rows the forms share.
+inline const char* const UrzadWyspecjalizowany = "Pierwszy Wielkopolski Urząd Skarbowy w Poznaniu";
+inline const char* const TekstUrzeduWyspecjalizowanego =
+    "Pierwszy Wielkopolski Urząd Skarbowy w Poznaniu jest Wyspecjalizowanym Urzędem Skarbowym. Dla bieżącej deklaracji "
+    "należy wybrać inny US w danych podatnika.";
+inline const char* const TekstBrakuCelu = "Nie wybrano celu złożenia formularza";
+inline const char* const TekstRodzajuPrzyZlozeniu = "Jeżeli wybrany jest rodzaj korekty należy wybrać korektę zeznania";
+inline const char* const TekstBrakuRodzaju = "Należy wybrać rodzaj korekty";
+inline const char* const TekstORDZUBezKorekty =
+    "Do deklaracji dołączony jest załącznik ORD-ZU. Jako cel złożenia należy wybrać korektę.";
+
 // The suite of the main-form cases; each file of cases instantiates it.
 class RegulyDeklaracji : public ::testing::TestWithParam<PrzypadekDeklaracji> {
 protected:

@@ -10,24 +10,8 @@ using namespace davevo::test;
 namespace {
 
 using Przypadek = PrzypadekDeklaracji;
-using Zmiana = std::function<void(Zestaw&, TVXTReport&)>;
 
-Przypadek na(TDeklaracja rodzaj, const char* nazwa, Zmiana zmiana, std::vector<Komunikat> oczekiwane)
-{
-    return {nazwa, std::move(zmiana), std::move(oczekiwane), rodzaj};
-}
-
-void nic(Zestaw&, TVXTReport&) {}
-
-void ordZu(Zestaw& z, TVXTReport& r) { ustaw(z.zalacz(r, dORDZU), "kom_ordzu_tresc", "uzasadnienie"); }
-
-const char* const NieCel = "Nie wybrano celu złożenia formularza";
-const char* const OrdZuBezKorekty =
-    "Do deklaracji dołączony jest załącznik ORD-ZU. Jako cel złożenia należy wybrać korektę.";
-const char* const Wyspecjalizowany =
-    "Pierwszy Wielkopolski Urząd Skarbowy w Poznaniu jest Wyspecjalizowanym Urzędem Skarbowym. Dla bieżącej deklaracji "
-    "należy wybrać inny US w danych podatnika.";
-const char* const UrzadWyspecjalizowany = "Pierwszy Wielkopolski Urząd Skarbowy w Poznaniu";
+constexpr auto na = naFormularzu;
 
 // The seven rules PIT-16A and PIT-19A share, on the form of the prefix.
 std::vector<Przypadek> oswiadczenie(TDeklaracja rodzaj, const char* forma, const char* prefiks)
@@ -35,7 +19,7 @@ std::vector<Przypadek> oswiadczenie(TDeklaracja rodzaj, const char* forma, const
     auto t = [forma](const char* poz) { return QByteArray(forma) + " poz. " + poz; };
     auto k = [prefiks](const char* rdzen) { return QByteArray(prefiks) + rdzen; };
     return {
-        na(rodzaj, "valid statement", nic, {}),
+        na(rodzaj, "valid statement", bezZmian, {}),
         na(rodzaj, "no number, office or persons",
            [k](Zestaw&, TVXTReport& r) {
                for (const char* c : {"NIP_PESEL", "urzad", "nazwisko", "imie"})
@@ -49,10 +33,10 @@ std::vector<Przypadek> oswiadczenie(TDeklaracja rodzaj, const char* forma, const
         na(rodzaj, "no purpose skips the ORD-ZU row",
            [k](Zestaw& z, TVXTReport& r) {
                zaznacz(r, k("cel_1"), false);
-               ordZu(z, r);
+               dolaczORDZU(z, r);
            },
-           {blad(t("6"), NieCel, k("cel_1"))}),
-        na(rodzaj, "ORD-ZU on a first filing", ordZu, {blad(t("6"), OrdZuBezKorekty, k("cel_2"))}),
+           {blad(t("6"), TekstBrakuCelu, k("cel_1"))}),
+        na(rodzaj, "ORD-ZU on a first filing", dolaczORDZU, {blad(t("6"), TekstORDZUBezKorekty, k("cel_2"))}),
         na(rodzaj, "a correction without its kind is accepted",
            [k](Zestaw&, TVXTReport& r) {
                zaznacz(r, k("cel_1"), false);
@@ -81,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Pit19A, RegulyDeklaracji, ::testing::ValuesIn(Pit19A));
 const char* const Dochody = "Łączne dochode muszą być większe niż 1 000 000 zł";
 
 const Przypadek Dsf1[] = {
-    na(dDSF1, "valid return", nic, {}),
+    na(dDSF1, "valid return", bezZmian, {}),
     na(dDSF1, "no number, office or persons",
        [](Zestaw&, TVXTReport& r) {
            for (const char* c : {"kom_DSF1_NIP_PESEL_podatnik", "kom_DSF1_urzad", "kom_DSF1_nazwisko_podatnik",
@@ -93,16 +77,16 @@ const Przypadek Dsf1[] = {
         blad("DSF-1 poz. 6", P, "kom_DSF1_nazwisko_podatnik"), blad("DSF-1 poz. 7", P, "kom_DSF1_imie_podatnik"),
         blad("DSF-1 poz. 8", P, "kom_DSF1_data_ur_podatnik")}),
     na(dDSF1, "no purpose", [](Zestaw&, TVXTReport& r) { zaznacz(r, "kom_DSF1_cel_1", false); },
-       {blad("DSF-1 poz. 6", NieCel, "kom_DSF1_cel_1")}),
+       {blad("DSF-1 poz. 6", TekstBrakuCelu, "kom_DSF1_cel_1")}),
     na(dDSF1, "the first correction kind is spelt in lower case",
        [](Zestaw&, TVXTReport& r) { zaznacz(r, "kom_dsf1_korekta_1"); },
-       {blad("DSF-1 poz. 6", "Jeżeli wybrany jest rodzaj korekty należy wybrać korektę zeznania", "kom_DSF1_cel_2")}),
+       {blad("DSF-1 poz. 6", TekstRodzajuPrzyZlozeniu, "kom_DSF1_cel_2")}),
     na(dDSF1, "correction without its kind",
        [](Zestaw&, TVXTReport& r) {
            zaznacz(r, "kom_DSF1_cel_1", false);
            zaznacz(r, "kom_DSF1_cel_2");
        },
-       {blad("DSF-1 poz. 7.1", "Należy wybrać rodzaj korekty", "kom_dsf1_korekta_1")}),
+       {blad("DSF-1 poz. 7.1", TekstBrakuRodzaju, "kom_dsf1_korekta_1")}),
     na(dDSF1, "correction of art. 81b without ORD-ZU",
        [](Zestaw&, TVXTReport& r) {
            zaznacz(r, "kom_DSF1_cel_1", false);
@@ -110,7 +94,7 @@ const Przypadek Dsf1[] = {
            zaznacz(r, "kom_DSF1_korekta_2");
        },
        {blad("DSF-1 poz. 7", "Do deklaracji należy dołączyć załącznik ORD-ZU.", "kom_DSF1_korekta_2")}),
-    na(dDSF1, "ORD-ZU on a first filing", ordZu, {blad("DSF-1 poz. 6", OrdZuBezKorekty, "kom_DSF1_cel_2")}),
+    na(dDSF1, "ORD-ZU on a first filing", dolaczORDZU, {blad("DSF-1 poz. 6", TekstORDZUBezKorekty, "kom_DSF1_cel_2")}),
     na(dDSF1, "an empty country skips the address and income rows",
        [](Zestaw&, TVXTReport& r) {
            ustaw(r, "kom_DSF1_kraj_podatnik", "");
@@ -140,7 +124,7 @@ const Przypadek Dsf1[] = {
 INSTANTIATE_TEST_SUITE_P(Dsf1, RegulyDeklaracji, ::testing::ValuesIn(Dsf1));
 
 const Przypadek PitOP[] = {
-    na(dPITOP, "valid request", nic, {}),
+    na(dPITOP, "valid request", bezZmian, {}),
     na(dPITOP, "every field empty",
        [](Zestaw&, TVXTReport& r) {
            for (const char* c : {"kom_pitOP_NIP_PESEL_podatnik", "kom_pitOP_urzad", "kom_pitOP_nazwisko_podatnik",
@@ -160,7 +144,7 @@ const char* const BezPesel = "W przypadku braku numeru PESEL należy wypełnić 
 const char* const CzworoDzieci = "Należy podać dane 4 dzieci.";
 
 const Przypadek PitDZ[] = {
-    na(dPITDZ, "valid statement of four children by PESEL", nic, {}),
+    na(dPITDZ, "valid statement of four children by PESEL", bezZmian, {}),
     na(dPITDZ, "no number, office or persons",
        [](Zestaw&, TVXTReport& r) {
            for (const char* c : {"kom_pitDZ_NIP_PESEL_podatnik", "kom_pitDZ_urzad", "kom_pitDZ_nazwisko_podatnik",
@@ -174,14 +158,14 @@ const Przypadek PitDZ[] = {
         blad("PIT-DZ poz. 18", P, "kom_pitDZ_miasto_podatnik")}),
     na(dPITDZ, "specialised office",
        [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_pitDZ_urzad", UrzadWyspecjalizowany); },
-       {blad("PIT-DZ poz. 6", Wyspecjalizowany, "kom_pitDZ_urzad")}),
+       {blad("PIT-DZ poz. 6", TekstUrzeduWyspecjalizowanego, "kom_pitDZ_urzad")}),
     na(dPITDZ, "no purpose skips the ORD-ZU row",
        [](Zestaw& z, TVXTReport& r) {
            zaznacz(r, "kom_pitDZ_cel_1", false);
-           ordZu(z, r);
+           dolaczORDZU(z, r);
        },
-       {blad("PIT-DZ poz. 7", NieCel, "kom_pitDZ_cel_1")}),
-    na(dPITDZ, "ORD-ZU on a first filing", ordZu, {blad("PIT-DZ poz. 7", OrdZuBezKorekty, "kom_pitDZ_cel_2")}),
+       {blad("PIT-DZ poz. 7", TekstBrakuCelu, "kom_pitDZ_cel_1")}),
+    na(dPITDZ, "ORD-ZU on a first filing", dolaczORDZU, {blad("PIT-DZ poz. 7", TekstORDZUBezKorekty, "kom_pitDZ_cel_2")}),
     na(dPITDZ, "a correction without its kind is accepted",
        [](Zestaw&, TVXTReport& r) {
            zaznacz(r, "kom_pitDZ_cel_1", false);
@@ -225,7 +209,7 @@ std::vector<Przypadek> csr(TDeklaracja rodzaj, const char* forma)
 {
     auto t = [forma](const char* poz) { return QByteArray(forma) + " poz. " + poz; };
     return {
-        na(rodzaj, "valid statement", nic, {}),
+        na(rodzaj, "valid statement", bezZmian, {}),
         na(rodzaj, "no number, office or persons",
            [](Zestaw&, TVXTReport& r) {
                for (const char* c : {"kom_pitCSR_NIP_podatnik", "kom_pitCSR_urzad", "kom_pitCSR_nazwisko_podatnik",
@@ -238,10 +222,10 @@ std::vector<Przypadek> csr(TDeklaracja rodzaj, const char* forma)
             blad(t("9"), P, "kom_pitCSR_data_ur_podatnik")}),
         na(rodzaj, "specialised office",
            [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_pitCSR_urzad", UrzadWyspecjalizowany); },
-           {blad(t("5"), Wyspecjalizowany, "kom_pitCSR_urzad")}),
+           {blad(t("5"), TekstUrzeduWyspecjalizowanego, "kom_pitCSR_urzad")}),
         na(rodzaj, "no purpose", [](Zestaw&, TVXTReport& r) { zaznacz(r, "kom_pitCSR_cel_1", false); },
-           {blad(t("6"), NieCel, "kom_pitCSR_cel_1")}),
-        na(rodzaj, "ORD-ZU on a first filing", ordZu, {blad(t("6"), OrdZuBezKorekty, "kom_pitCSR_cel_2")}),
+           {blad(t("6"), TekstBrakuCelu, "kom_pitCSR_cel_1")}),
+        na(rodzaj, "ORD-ZU on a first filing", dolaczORDZU, {blad(t("6"), TekstORDZUBezKorekty, "kom_pitCSR_cel_2")}),
         na(rodzaj, "a correction without its kind is accepted",
            [](Zestaw&, TVXTReport& r) {
                zaznacz(r, "kom_pitCSR_cel_1", false);
@@ -262,7 +246,7 @@ std::vector<Przypadek> rb(TDeklaracja rodzaj, const char* forma)
 {
     auto t = [forma](const char* poz) { return QByteArray(forma) + " poz. " + poz; };
     return {
-        na(rodzaj, "valid statement", nic, {}),
+        na(rodzaj, "valid statement", bezZmian, {}),
         na(rodzaj, "no number, office, persons or address",
            [](Zestaw&, TVXTReport& r) {
                for (const char* c : {"kom_pitRB_NIP_podatnik", "kom_pitRB_urzad", "kom_pitRB_nazwisko_podatnik",
@@ -276,22 +260,22 @@ std::vector<Przypadek> rb(TDeklaracja rodzaj, const char* forma)
             blad(t("18"), P, "kom_pitRB_miasto_podatnik")}),
         na(rodzaj, "specialised office",
            [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_pitRB_urzad", UrzadWyspecjalizowany); },
-           {blad(t("5"), Wyspecjalizowany, "kom_pitRB_urzad")}),
+           {blad(t("5"), TekstUrzeduWyspecjalizowanego, "kom_pitRB_urzad")}),
         na(rodzaj, "no purpose skips the correction rows",
            [](Zestaw& z, TVXTReport& r) {
                zaznacz(r, "kom_pitRB_cel_1", false);
                zaznacz(r, "kom_pitRB_korekta_2");
-               ordZu(z, r);
+               dolaczORDZU(z, r);
            },
-           {blad(t("6"), NieCel, "kom_pitRB_cel_1")}),
+           {blad(t("6"), TekstBrakuCelu, "kom_pitRB_cel_1")}),
         na(rodzaj, "correction kind on a first filing", [](Zestaw&, TVXTReport& r) { zaznacz(r, "kom_pitRB_korekta_1"); },
-           {blad(t("6"), "Jeżeli wybrany jest rodzaj korekty należy wybrać korektę zeznania", "kom_pitRB_cel_2")}),
+           {blad(t("6"), TekstRodzajuPrzyZlozeniu, "kom_pitRB_cel_2")}),
         na(rodzaj, "a correction without its kind fails",
            [](Zestaw&, TVXTReport& r) {
                zaznacz(r, "kom_pitRB_cel_1", false);
                zaznacz(r, "kom_pitRB_cel_2");
            },
-           {blad(t("7"), "Należy wybrać rodzaj korekty", "kom_pitRB_korekta_1")}),
+           {blad(t("7"), TekstBrakuRodzaju, "kom_pitRB_korekta_1")}),
         na(rodzaj, "correction of art. 81b without ORD-ZU",
            [](Zestaw&, TVXTReport& r) {
                zaznacz(r, "kom_pitRB_cel_1", false);
@@ -299,7 +283,7 @@ std::vector<Przypadek> rb(TDeklaracja rodzaj, const char* forma)
                zaznacz(r, "kom_pitRB_korekta_2");
            },
            {blad(t("6a"), "Do deklaracji należy dołączyć załącznik ORD-ZU.", "kom_pitRB_korekta_2")}),
-        na(rodzaj, "ORD-ZU on a first filing", ordZu, {blad(t("6"), OrdZuBezKorekty, "kom_pitRB_cel_2")}),
+        na(rodzaj, "ORD-ZU on a first filing", dolaczORDZU, {blad(t("6"), TekstORDZUBezKorekty, "kom_pitRB_cel_2")}),
         na(rodzaj, "no size and no answer on the first robot",
            [](Zestaw&, TVXTReport& r) {
                zaznacz(r, "kom_pitRB_wielkosc_1", false);

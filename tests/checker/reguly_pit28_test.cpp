@@ -11,27 +11,18 @@ using namespace davevo::test;
 namespace {
 
 using Przypadek = PrzypadekDeklaracji;
-using Zmiana = std::function<void(Zestaw&, TVXTReport&)>;
+using Zmiana = ZmianaDeklaracji;
 
 Przypadek pit28(const char* nazwa, Zmiana zmiana, std::vector<Komunikat> oczekiwane)
 {
-    return {nazwa, std::move(zmiana), std::move(oczekiwane), dPIT28};
+    return naFormularzu(dPIT28, nazwa, std::move(zmiana), std::move(oczekiwane));
 }
 Przypadek pit28S(const char* nazwa, Zmiana zmiana, std::vector<Komunikat> oczekiwane)
 {
-    return {nazwa, std::move(zmiana), std::move(oczekiwane), dPIT28S};
+    return naFormularzu(dPIT28S, nazwa, std::move(zmiana), std::move(oczekiwane));
 }
 
-void nic(Zestaw&, TVXTReport&) {}
-
-void korekta81b(Zestaw& z, TVXTReport& r, bool zORDZU)
-{
-    zaznacz(r, "kom_pit28_cel_1", false);
-    zaznacz(r, "kom_pit28_cel_2");
-    zaznacz(r, "kom_pit28_korekta_2");
-    if (zORDZU)
-        ustaw(z.zalacz(r, dORDZU), "kom_ordzu_tresc", "uzasadnienie");
-}
+void korekta81b(Zestaw& z, TVXTReport& r, bool zORDZU) { korektaArt81b(z, r, "kom_pit28_", zORDZU); }
 
 const QString Najem100 = u8("Kwota przychodu z najmu prywatnego w stawce 8,5 % nie może przekraczać 100000,00 zł.\n"
                             "Jeżeli złożone zostało do US oświadczenie o opodatkowaniu całości przychodów przez jednego z "
@@ -40,21 +31,16 @@ const QString Najem100 = u8("Kwota przychodu z najmu prywatnego w stawce 8,5 % n
 const QString Najem200 = u8("Przy złozonym oświadczeniu o opodatkowaniu całości przychodów przez jednego z małżonków kwota "
                             "przychodu z najmu prywatnego w stawce 8,5 % nie może przekraczać 200000,00 zł.\n"
                             "Skoryguj wpisane wartości i wprowadź kwotę ponad właściwy limit w stawkę 12,5% w poz. 47.");
-const char* const OrdZuBezKorekty =
-    "Do deklaracji dołączony jest załącznik ORD-ZU. Jako cel złożenia należy wybrać korektę.";
 
 const Przypadek Pit28[] = {
-    pit28("valid return", nic, {}),
+    pit28("valid return", bezZmian, {}),
     pit28("no number, specialised office",
           [](Zestaw&, TVXTReport& r) {
               ustaw(r, "kom_pit28_NIP_PESEL_podatnik", "");
-              ustaw(r, "kom_pit28_urzad", "Pierwszy Wielkopolski Urząd Skarbowy w Poznaniu");
+              ustaw(r, "kom_pit28_urzad", UrzadWyspecjalizowany);
           },
           {blad("PIT-28 poz. 1", P, "kom_pit28_NIP_PESEL_podatnik"),
-           blad("PIT-28 poz. 5",
-                "Pierwszy Wielkopolski Urząd Skarbowy w Poznaniu jest Wyspecjalizowanym Urzędem Skarbowym. Dla bieżącej "
-                "deklaracji należy wybrać inny US w danych podatnika.",
-                "kom_pit28_urzad")}),
+           blad("PIT-28 poz. 5", TekstUrzeduWyspecjalizowanego, "kom_pit28_urzad")}),
     pit28("no office", [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_pit28_urzad", ""); },
           {blad("PIT-28 poz. 5", P, "kom_pit28_urzad")}),
     pit28("no purpose: one error even with an ORD-ZU",
@@ -62,20 +48,20 @@ const Przypadek Pit28[] = {
               korekta81b(z, r, true);
               zaznacz(r, "kom_pit28_cel_2", false);
           },
-          {blad("PIT-28 poz. 6", "Nie wybrano celu złożenia formularza", "kom_pit28_cel_1")}),
+          {blad("PIT-28 poz. 6", TekstBrakuCelu, "kom_pit28_cel_1")}),
     pit28("correction kind on a first filing", [](Zestaw&, TVXTReport& r) { zaznacz(r, "kom_pit28_korekta_1"); },
-          {blad("PIT-28 poz. 6", "Jeżeli wybrany jest rodzaj korekty należy wybrać korektę zeznania", "kom_pit28_cel_2")}),
+          {blad("PIT-28 poz. 6", TekstRodzajuPrzyZlozeniu, "kom_pit28_cel_2")}),
     pit28("correction without its kind",
           [](Zestaw& z, TVXTReport& r) {
               korekta81b(z, r, false);
               zaznacz(r, "kom_pit28_korekta_2", false);
           },
-          {blad("PIT-28 poz. 7", "Należy wybrać rodzaj korekty", "kom_pit28_korekta_1")}),
+          {blad("PIT-28 poz. 7", TekstBrakuRodzaju, "kom_pit28_korekta_1")}),
     pit28("correction of art. 81b without ORD-ZU", [](Zestaw& z, TVXTReport& r) { korekta81b(z, r, false); },
           {blad("PIT-28 poz. 7", "Do deklaracji należy dołączyć załącznik ORD-ZU.", "kom_pit28_korekta_2")}),
     pit28("ORD-ZU on a first filing",
-          [](Zestaw& z, TVXTReport& r) { ustaw(z.zalacz(r, dORDZU), "kom_ordzu_tresc", "uzasadnienie"); },
-          {blad("PIT-28 poz. 6", OrdZuBezKorekty, "kom_pit28_cel_2")}),
+          dolaczORDZU,
+          {blad("PIT-28 poz. 6", TekstORDZUBezKorekty, "kom_pit28_cel_2")}),
     pit28("no surname, first name or birth date",
           [](Zestaw&, TVXTReport& r) {
               ustaw(r, "kom_pit28_nazwisko_podatnik", "");
@@ -215,7 +201,7 @@ const Przypadek Pit28[] = {
 INSTANTIATE_TEST_SUITE_P(Pit28, RegulyDeklaracji, ::testing::ValuesIn(Pit28));
 
 const Przypadek Pit28S[] = {
-    pit28S("valid return", nic, {}),
+    pit28S("valid return", bezZmian, {}),
     pit28S("no number, office or persons",
            [](Zestaw&, TVXTReport& r) {
                ustaw(r, "kom_pit28_NIP_PESEL_podatnik", "");
@@ -228,7 +214,7 @@ const Przypadek Pit28S[] = {
             blad("PIT-28S poz. 7", P, "kom_pit28_nazwisko_podatnik"), blad("PIT-28S poz. 8", P, "kom_pit28_imie_podatnik"),
             blad("PIT-28S poz. 9", P, "kom_pit28_data_ur_podatnik")}),
     pit28S("no purpose", [](Zestaw&, TVXTReport& r) { zaznacz(r, "kom_pit28_cel_1", false); },
-           {blad("PIT-28S poz. 6", "Nie wybrano celu złożenia formularza", "kom_pit28_cel_1")}),
+           {blad("PIT-28S poz. 6", TekstBrakuCelu, "kom_pit28_cel_1")}),
     pit28S("a correction kind on a first filing is not its rule",
            [](Zestaw&, TVXTReport& r) { zaznacz(r, "kom_pit28_korekta_1"); }, {}),
     pit28S("correction without its kind",
@@ -236,12 +222,12 @@ const Przypadek Pit28S[] = {
                korekta81b(z, r, false);
                zaznacz(r, "kom_pit28_korekta_2", false);
            },
-           {blad("PIT-28S poz. 6a", "Należy wybrać rodzaj korekty", "kom_pit28_korekta_1")}),
+           {blad("PIT-28S poz. 6a", TekstBrakuRodzaju, "kom_pit28_korekta_1")}),
     pit28S("correction of art. 81b without ORD-ZU", [](Zestaw& z, TVXTReport& r) { korekta81b(z, r, false); },
            {blad("PIT-28S poz. 6a", "Do deklaracji należy dołączyć załącznik ORD-ZU.", "kom_pit28_korekta_2")}),
     pit28S("ORD-ZU on a first filing",
-           [](Zestaw& z, TVXTReport& r) { ustaw(z.zalacz(r, dORDZU), "kom_ordzu_tresc", "uzasadnienie"); },
-           {blad("PIT-28S poz. 6", OrdZuBezKorekty, "kom_pit28_cel_2")}),
+           dolaczORDZU,
+           {blad("PIT-28S poz. 6", TekstORDZUBezKorekty, "kom_pit28_cel_2")}),
     pit28S("art. 21 year 2017: the text ends with a full stop",
            [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_pit28_art21_rok", 2017); },
            {blad("PIT-28S poz. 171", "Rok nie może być wczesniejszy niż 2018.", "kom_pit28_art21_rok")}),

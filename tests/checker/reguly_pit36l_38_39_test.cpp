@@ -10,51 +10,31 @@ using namespace davevo::test;
 namespace {
 
 using Przypadek = PrzypadekDeklaracji;
-using Zmiana = std::function<void(Zestaw&, TVXTReport&)>;
+using Zmiana = ZmianaDeklaracji;
 
 Przypadek pit36L(const char* nazwa, Zmiana zmiana, std::vector<Komunikat> oczekiwane)
 {
-    return {nazwa, std::move(zmiana), std::move(oczekiwane), dPIT36L};
+    return naFormularzu(dPIT36L, nazwa, std::move(zmiana), std::move(oczekiwane));
 }
 Przypadek pit36LS(const char* nazwa, Zmiana zmiana, std::vector<Komunikat> oczekiwane)
 {
-    return {nazwa, std::move(zmiana), std::move(oczekiwane), dPIT36LS};
+    return naFormularzu(dPIT36LS, nazwa, std::move(zmiana), std::move(oczekiwane));
 }
 Przypadek pit38(const char* nazwa, Zmiana zmiana, std::vector<Komunikat> oczekiwane)
 {
-    return {nazwa, std::move(zmiana), std::move(oczekiwane), dPIT38};
+    return naFormularzu(dPIT38, nazwa, std::move(zmiana), std::move(oczekiwane));
 }
 Przypadek pit39(const char* nazwa, Zmiana zmiana, std::vector<Komunikat> oczekiwane)
 {
-    return {nazwa, std::move(zmiana), std::move(oczekiwane), dPIT39};
+    return naFormularzu(dPIT39, nazwa, std::move(zmiana), std::move(oczekiwane));
 }
 
-void nic(Zestaw&, TVXTReport&) {}
-
-// A correction of art. 81b on the return of the prefix, with an ORD-ZU or not.
-void korekta81b(Zestaw& z, TVXTReport& r, const char* prefiks, bool zORDZU)
-{
-    zaznacz(r, komorka(prefiks, "cel_1", ""), false);
-    zaznacz(r, komorka(prefiks, "cel_2", ""));
-    zaznacz(r, komorka(prefiks, "korekta_2", ""));
-    if (zORDZU)
-        ustaw(z.zalacz(r, dORDZU), "kom_ordzu_tresc", "uzasadnienie");
-}
-
-const char* const NieCel = "Nie wybrano celu złożenia formularza";
-const char* const RodzajPrzyZlozeniu = "Jeżeli wybrany jest rodzaj korekty należy wybrać korektę zeznania";
-const char* const BrakRodzaju = "Należy wybrać rodzaj korekty";
-const char* const OrdZuBezKorekty =
-    "Do deklaracji dołączony jest załącznik ORD-ZU. Jako cel złożenia należy wybrać korektę.";
-const char* const Wyspecjalizowany =
-    "Pierwszy Wielkopolski Urząd Skarbowy w Poznaniu jest Wyspecjalizowanym Urzędem Skarbowym. Dla bieżącej deklaracji "
-    "należy wybrać inny US w danych podatnika.";
 const char* const RokPITZ = "Pole nie może być puste. Rok podajemy wypełniając załącznik PIT/Z";
 const char* const Straty = "Należy wymienić straty z lat ubiegłych";
 const char* const Doliczenie = "Należy wymienić tytuł doliczenia";
 
 const Przypadek Pit36L[] = {
-    pit36L("valid return", nic, {}),
+    pit36L("valid return", bezZmian, {}),
     pit36L("no number, no office",
            [](Zestaw&, TVXTReport& r) {
                ustaw(r, "kom_pit36L_NIP_podatnik", "");
@@ -62,31 +42,31 @@ const Przypadek Pit36L[] = {
            },
            {blad("PIT-36L poz. 1", P, "kom_pit36L_NIP_podatnik"), blad("PIT-36L poz. 5", P, "kom_pit36L_urzad")}),
     pit36L("specialised office",
-           [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_pit36L_urzad", "Pierwszy Wielkopolski Urząd Skarbowy w Poznaniu"); },
-           {blad("PIT-36L poz. 5", Wyspecjalizowany, "kom_pit36L_urzad")}),
+           [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_pit36L_urzad", UrzadWyspecjalizowany); },
+           {blad("PIT-36L poz. 5", TekstUrzeduWyspecjalizowanego, "kom_pit36L_urzad")}),
     pit36L("no purpose skips the correction rows even with an ORD-ZU",
            [](Zestaw& z, TVXTReport& r) {
-               korekta81b(z, r, "kom_pit36L_", true);
+               korektaArt81b(z, r, "kom_pit36L_", true);
                zaznacz(r, "kom_pit36L_cel_2", false);
            },
-           {blad("PIT-36L poz. 6", NieCel, "kom_pit36l_cel_1")}),
+           {blad("PIT-36L poz. 6", TekstBrakuCelu, "kom_pit36l_cel_1")}),
     pit36L("correction kind on a first filing",
            [](Zestaw&, TVXTReport& r) { zaznacz(r, "kom_pit36L_korekta_1"); },
-           {blad("PIT-36L poz. 6", RodzajPrzyZlozeniu, "kom_pit36L_cel_2")}),
+           {blad("PIT-36L poz. 6", TekstRodzajuPrzyZlozeniu, "kom_pit36L_cel_2")}),
     pit36L("correction without its kind",
            [](Zestaw& z, TVXTReport& r) {
-               korekta81b(z, r, "kom_pit36L_", false);
+               korektaArt81b(z, r, "kom_pit36L_", false);
                zaznacz(r, "kom_pit36L_korekta_2", false);
            },
-           {blad("PIT-36L poz. 7", BrakRodzaju, "kom_pit36L_korekta_1")}),
+           {blad("PIT-36L poz. 7", TekstBrakuRodzaju, "kom_pit36L_korekta_1")}),
     pit36L("correction of art. 81b without ORD-ZU: the text ends without a full stop",
-           [](Zestaw& z, TVXTReport& r) { korekta81b(z, r, "kom_pit36L_", false); },
+           [](Zestaw& z, TVXTReport& r) { korektaArt81b(z, r, "kom_pit36L_", false); },
            {blad("PIT-36L poz. 7", "Do deklaracji należy dołączyć załącznik ORD-ZU", "kom_pit36L_korekta_2")}),
-    pit36L("correction of art. 81b with ORD-ZU", [](Zestaw& z, TVXTReport& r) { korekta81b(z, r, "kom_pit36L_", true); },
+    pit36L("correction of art. 81b with ORD-ZU", [](Zestaw& z, TVXTReport& r) { korektaArt81b(z, r, "kom_pit36L_", true); },
            {}),
     pit36L("ORD-ZU on a first filing",
-           [](Zestaw& z, TVXTReport& r) { ustaw(z.zalacz(r, dORDZU), "kom_ordzu_tresc", "uzasadnienie"); },
-           {blad("PIT-36L poz. 6", OrdZuBezKorekty, "kom_pit36L_cel_2")}),
+           dolaczORDZU,
+           {blad("PIT-36L poz. 6", TekstORDZUBezKorekty, "kom_pit36L_cel_2")}),
     pit36L("no surname, first name or birth date",
            [](Zestaw&, TVXTReport& r) {
                ustaw(r, "kom_pit36L_nazwisko_podatnik", "");
@@ -189,7 +169,7 @@ const Przypadek Pit36L[] = {
 INSTANTIATE_TEST_SUITE_P(Pit36L, RegulyDeklaracji, ::testing::ValuesIn(Pit36L));
 
 const Przypadek Pit36LS[] = {
-    pit36LS("valid return", nic, {}),
+    pit36LS("valid return", bezZmian, {}),
     pit36LS("no number, office or persons",
             [](Zestaw&, TVXTReport& r) {
                 ustaw(r, "kom_pit36L_NIP_podatnik", "");
@@ -203,24 +183,24 @@ const Przypadek Pit36LS[] = {
              blad("PIT-36LS poz. 9", P, "kom_pit36L_imie_podatnik"),
              blad("PIT-36LS poz. 10", P, "kom_pit36L_data_ur_podatnik")}),
     pit36LS("specialised office",
-            [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_pit36L_urzad", "Pierwszy Wielkopolski Urząd Skarbowy w Poznaniu"); },
-            {blad("PIT-36LS poz. 5", Wyspecjalizowany, "kom_pit36L_urzad")}),
+            [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_pit36L_urzad", UrzadWyspecjalizowany); },
+            {blad("PIT-36LS poz. 5", TekstUrzeduWyspecjalizowanego, "kom_pit36L_urzad")}),
     pit36LS("no purpose", [](Zestaw&, TVXTReport& r) { zaznacz(r, "kom_pit36L_cel_1", false); },
-            {blad("PIT-36LS poz. 6", NieCel, "kom_pit36L_cel_1")}),
+            {blad("PIT-36LS poz. 6", TekstBrakuCelu, "kom_pit36L_cel_1")}),
     pit36LS("a correction kind on a first filing is not its rule",
             [](Zestaw&, TVXTReport& r) { zaznacz(r, "kom_pit36L_korekta_1"); }, {}),
     pit36LS("correction without its kind",
             [](Zestaw& z, TVXTReport& r) {
-                korekta81b(z, r, "kom_pit36L_", false);
+                korektaArt81b(z, r, "kom_pit36L_", false);
                 zaznacz(r, "kom_pit36L_korekta_2", false);
             },
-            {blad("PIT-36LS poz. 7", BrakRodzaju, "kom_pit36L_korekta_1")}),
+            {blad("PIT-36LS poz. 7", TekstBrakuRodzaju, "kom_pit36L_korekta_1")}),
     pit36LS("correction of art. 81b without ORD-ZU",
-            [](Zestaw& z, TVXTReport& r) { korekta81b(z, r, "kom_pit36L_", false); },
+            [](Zestaw& z, TVXTReport& r) { korektaArt81b(z, r, "kom_pit36L_", false); },
             {blad("PIT-36LS poz. 7", "Do deklaracji należy dołączyć załącznik ORD-ZU.", "kom_pit36L_korekta_2")}),
     pit36LS("ORD-ZU on a first filing",
-            [](Zestaw& z, TVXTReport& r) { ustaw(z.zalacz(r, dORDZU), "kom_ordzu_tresc", "uzasadnienie"); },
-            {blad("PIT-36LS poz. 6", OrdZuBezKorekty, "kom_pit36L_cel_2")}),
+            dolaczORDZU,
+            {blad("PIT-36LS poz. 6", TekstORDZUBezKorekty, "kom_pit36L_cel_2")}),
     pit36LS("the deceased's exemption from 1999",
             [](Zestaw&, TVXTReport& r) {
                 zaznacz(r, "kom_pit36L_doliczenia_art44_ust7fi7l");
@@ -258,7 +238,7 @@ const char* const WpiszStawke = "Wpisz stawkę podatku np. 19";
 const char* const StawkaZaWysoka = "Stawka podatku nie może być wyższa nić 19";
 
 const Przypadek Pit38[] = {
-    pit38("valid return", nic, {}),
+    pit38("valid return", bezZmian, {}),
     pit38("no number, no office",
           [](Zestaw&, TVXTReport& r) {
               ustaw(r, "kom_pit38_NIP_PESEL_podatnik", "");
@@ -266,27 +246,27 @@ const Przypadek Pit38[] = {
           },
           {blad("PIT-38 poz. 1", P, "kom_pit38_NIP_PESEL_podatnik"), blad("PIT-38 poz. 5", P, "kom_pit38_urzad")}),
     pit38("specialised office",
-          [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_pit38_urzad", "Pierwszy Wielkopolski Urząd Skarbowy w Poznaniu"); },
-          {blad("PIT-38 poz. 5", Wyspecjalizowany, "kom_pit38_urzad")}),
+          [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_pit38_urzad", UrzadWyspecjalizowany); },
+          {blad("PIT-38 poz. 5", TekstUrzeduWyspecjalizowanego, "kom_pit38_urzad")}),
     pit38("no purpose: one error and no correction rows",
           [](Zestaw& z, TVXTReport& r) {
-              korekta81b(z, r, "kom_pit38_", true);
+              korektaArt81b(z, r, "kom_pit38_", true);
               zaznacz(r, "kom_pit38_cel_2", false);
           },
-          {blad("PIT-38 poz. 6", NieCel, "kom_pit38_cel_1")}),
+          {blad("PIT-38 poz. 6", TekstBrakuCelu, "kom_pit38_cel_1")}),
     pit38("correction kind on a first filing", [](Zestaw&, TVXTReport& r) { zaznacz(r, "kom_pit38_korekta_2"); },
-          {blad("PIT-38 poz. 6", RodzajPrzyZlozeniu, "kom_pit38_cel_2")}),
+          {blad("PIT-38 poz. 6", TekstRodzajuPrzyZlozeniu, "kom_pit38_cel_2")}),
     pit38("correction without its kind",
           [](Zestaw& z, TVXTReport& r) {
-              korekta81b(z, r, "kom_pit38_", false);
+              korektaArt81b(z, r, "kom_pit38_", false);
               zaznacz(r, "kom_pit38_korekta_2", false);
           },
-          {blad("PIT-38 poz. 7.1", BrakRodzaju, "kom_pit38_korekta_1")}),
-    pit38("correction of art. 81b without ORD-ZU", [](Zestaw& z, TVXTReport& r) { korekta81b(z, r, "kom_pit38_", false); },
+          {blad("PIT-38 poz. 7.1", TekstBrakuRodzaju, "kom_pit38_korekta_1")}),
+    pit38("correction of art. 81b without ORD-ZU", [](Zestaw& z, TVXTReport& r) { korektaArt81b(z, r, "kom_pit38_", false); },
           {blad("PIT-38 poz. 7", "Do deklaracji należy dołączyć załącznik ORD-ZU.", "kom_pit38_korekta_2")}),
     pit38("ORD-ZU on a first filing",
-          [](Zestaw& z, TVXTReport& r) { ustaw(z.zalacz(r, dORDZU), "kom_ordzu_tresc", "uzasadnienie"); },
-          {blad("PIT-38 poz. 6", OrdZuBezKorekty, "kom_pit38_cel_2")}),
+          dolaczORDZU,
+          {blad("PIT-38 poz. 6", TekstORDZUBezKorekty, "kom_pit38_cel_2")}),
     pit38("no surname, first name or birth date",
           [](Zestaw&, TVXTReport& r) {
               ustaw(r, "kom_pit38_nazwisko_podatnik", "");
@@ -351,39 +331,39 @@ const Przypadek Pit38[] = {
 INSTANTIATE_TEST_SUITE_P(Pit38, RegulyDeklaracji, ::testing::ValuesIn(Pit38));
 
 const Przypadek Pit39[] = {
-    pit39("valid return", nic, {}),
+    pit39("valid return", bezZmian, {}),
     pit39("no number, office or persons",
           [](Zestaw&, TVXTReport& r) {
               ustaw(r, "kom_pit39_NIP_PESEL_podatnik", "");
-              ustaw(r, "kom_pit39_urzad", "Pierwszy Wielkopolski Urząd Skarbowy w Poznaniu");
+              ustaw(r, "kom_pit39_urzad", UrzadWyspecjalizowany);
               ustaw(r, "kom_pit39_nazwisko_podatnik", "");
               ustaw(r, "kom_pit39_imie_podatnik", "");
               data(r, "kom_pit39_data_ur_podatnik", 0);
           },
           {blad("PIT-39 poz. 1", P, "kom_pit39_NIP_PESEL_podatnik"),
-           blad("PIT-39 poz. 5", Wyspecjalizowany, "kom_pit39_urzad"),
+           blad("PIT-39 poz. 5", TekstUrzeduWyspecjalizowanego, "kom_pit39_urzad"),
            blad("PIT-39 poz. 8", P, "kom_pit39_nazwisko_podatnik"), blad("PIT-39 poz. 9", P, "kom_pit39_imie_podatnik"),
            blad("PIT-39 poz. 10", P, "kom_pit39_data_ur_podatnik")}),
     pit39("no purpose: one error even with an ORD-ZU",
           [](Zestaw& z, TVXTReport& r) {
-              korekta81b(z, r, "kom_pit39_", true);
+              korektaArt81b(z, r, "kom_pit39_", true);
               zaznacz(r, "kom_pit39_cel_2", false);
           },
-          {blad("PIT-39 poz. 6", NieCel, "kom_pit39_cel_1")}),
+          {blad("PIT-39 poz. 6", TekstBrakuCelu, "kom_pit39_cel_1")}),
     pit39("correction kind on a first filing", [](Zestaw&, TVXTReport& r) { zaznacz(r, "kom_pit39_korekta_1"); },
-          {blad("PIT-39 poz. 6", RodzajPrzyZlozeniu, "kom_pit39_cel_2")}),
+          {blad("PIT-39 poz. 6", TekstRodzajuPrzyZlozeniu, "kom_pit39_cel_2")}),
     pit39("correction without its kind",
           [](Zestaw& z, TVXTReport& r) {
-              korekta81b(z, r, "kom_pit39_", false);
+              korektaArt81b(z, r, "kom_pit39_", false);
               zaznacz(r, "kom_pit39_korekta_2", false);
           },
-          {blad("PIT-39 poz. 7.1", BrakRodzaju, "kom_pit39_korekta_1")}),
-    pit39("correction of art. 81b with ORD-ZU", [](Zestaw& z, TVXTReport& r) { korekta81b(z, r, "kom_pit39_", true); }, {}),
-    pit39("correction of art. 81b without ORD-ZU", [](Zestaw& z, TVXTReport& r) { korekta81b(z, r, "kom_pit39_", false); },
+          {blad("PIT-39 poz. 7.1", TekstBrakuRodzaju, "kom_pit39_korekta_1")}),
+    pit39("correction of art. 81b with ORD-ZU", [](Zestaw& z, TVXTReport& r) { korektaArt81b(z, r, "kom_pit39_", true); }, {}),
+    pit39("correction of art. 81b without ORD-ZU", [](Zestaw& z, TVXTReport& r) { korektaArt81b(z, r, "kom_pit39_", false); },
           {blad("PIT-39 poz. 7", "Do deklaracji należy dołączyć załącznik ORD-ZU.", "kom_pit39_korekta_2")}),
     pit39("ORD-ZU on a first filing",
-          [](Zestaw& z, TVXTReport& r) { ustaw(z.zalacz(r, dORDZU), "kom_ordzu_tresc", "uzasadnienie"); },
-          {blad("PIT-39 poz. 6", OrdZuBezKorekty, "kom_pit39_cel_2")}),
+          dolaczORDZU,
+          {blad("PIT-39 poz. 6", TekstORDZUBezKorekty, "kom_pit39_cel_2")}),
     pit39("an empty country: one error, no address message",
           [](Zestaw&, TVXTReport& r) {
               ustaw(r, "kom_pit39_kraj_podatnik", "");

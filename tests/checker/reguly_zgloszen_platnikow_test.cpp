@@ -11,22 +11,13 @@ using namespace davevo::test;
 namespace {
 
 using Przypadek = PrzypadekDeklaracji;
-using Zmiana = std::function<void(Zestaw&, TVXTReport&)>;
+using Zmiana = ZmianaDeklaracji;
 
-Przypadek na(TDeklaracja rodzaj, const char* nazwa, Zmiana zmiana, std::vector<Komunikat> oczekiwane)
-{
-    return {nazwa, std::move(zmiana), std::move(oczekiwane), rodzaj};
-}
-
-void nic(Zestaw&, TVXTReport&) {}
+constexpr auto na = naFormularzu;
 
 const char* const KrajZListy = "Podany wpis jest nieprawidłowy. Proszę wybrać kraj z listy.";
 const char* const ZlyIBAN = "Numer IBAN wymaga odpowiedniego formatu. Np. dla polskiego konta: PL (26 cyfrowy numer konta)";
 const char* const SWIFT = "Dla kraju innego niż POLSKA trzeba podać numer SWIFT";
-const char* const Wyspecjalizowany =
-    "Pierwszy Wielkopolski Urząd Skarbowy w Poznaniu jest Wyspecjalizowanym Urzędem Skarbowym. Dla bieżącej deklaracji "
-    "należy wybrać inny US w danych podatnika.";
-const char* const UrzadWyspecjalizowany = "Pierwszy Wielkopolski Urząd Skarbowy w Poznaniu";
 const char* const JednaZOpcji = "Należy wybrać jedną z opcji";
 
 void identyfikacyjne(TVXTReport& r)
@@ -36,7 +27,7 @@ void identyfikacyjne(TVXTReport& r)
 }
 
 const Przypadek Nip7[] = {
-    na(dNIP7, "valid update filing signed on 6 October 2020", nic, {}),
+    na(dNIP7, "valid update filing signed on 6 October 2020", bezZmian, {}),
     na(dNIP7, "no status, purpose or office",
        [](Zestaw&, TVXTReport& r) {
            zaznacz(r, "kom_nip7_podatnik_podatku", false);
@@ -120,7 +111,7 @@ const Przypadek Nip7[] = {
 INSTANTIATE_TEST_SUITE_P(Nip7, RegulyDeklaracji, ::testing::ValuesIn(Nip7));
 
 const Przypadek Zap3[] = {
-    na(dZAP3, "valid update", nic, {}),
+    na(dZAP3, "valid update", bezZmian, {}),
     na(dZAP3, "no office", [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_zap3_urzad", ""); },
        {blad("ZAP-3 poz. 4", P, "kom_zap3_urzad")}),
     na(dZAP3, "telephone and fax of 16 characters with blanks pass",
@@ -179,7 +170,7 @@ Zmiana osobaFizyczna(bool imie, bool nazwisko, bool dataUr)
 }
 
 const Przypadek Pit11[] = {
-    na(dPIT11, "valid statement", nic, {}),
+    na(dPIT11, "valid statement", bezZmian, {}),
     na(dPIT11, "no number, statement number or office",
        [](Zestaw&, TVXTReport& r) {
            ustaw(r, "kom_pit11_nip", "");
@@ -189,7 +180,7 @@ const Przypadek Pit11[] = {
        {blad("PIT-11 poz. 1", P, "kom_pit11_nip"), blad("PIT-11 poz. 5", P, "kom_pit11_nr_informacji"),
         blad("PIT-11 poz. 6", P, "kom_pit11_urzad")}),
     na(dPIT11, "specialised office", [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_pit11_urzad", UrzadWyspecjalizowany); },
-       {blad("PIT-11 poz. 6", Wyspecjalizowany, "kom_pit11_urzad")}),
+       {blad("PIT-11 poz. 6", TekstUrzeduWyspecjalizowanego, "kom_pit11_urzad")}),
     na(dPIT11, "numbers are only required: a wrong check digit passes",
        [](Zestaw&, TVXTReport& r) {
            ustaw(r, "kom_pit11_nip", "1234567890");
@@ -262,7 +253,7 @@ const Przypadek Pit11[] = {
 INSTANTIATE_TEST_SUITE_P(Pit11, RegulyDeklaracji, ::testing::ValuesIn(Pit11));
 
 const Przypadek Pit4R[] = {
-    na(dPIT4R, "valid return", nic, {}),
+    na(dPIT4R, "valid return", bezZmian, {}),
     na(dPIT4R, "no number, office or answer",
        [](Zestaw&, TVXTReport& r) {
            ustaw(r, "kom_pit4r_nip", "");
@@ -286,7 +277,7 @@ const Przypadek Pit4R[] = {
 INSTANTIATE_TEST_SUITE_P(Pit4R, RegulyDeklaracji, ::testing::ValuesIn(Pit4R));
 
 const Przypadek Pit8AR[] = {
-    na(dPIT8AR, "valid return", nic, {}),
+    na(dPIT8AR, "valid return", bezZmian, {}),
     na(dPIT8AR, "no number, office or answer",
        [](Zestaw&, TVXTReport& r) {
            ustaw(r, "kom_pit8ar_nip", "");
@@ -304,7 +295,7 @@ std::vector<Przypadek> ift(TDeklaracja rodzaj, const char* forma)
 {
     auto t = [forma](const char* poz) { return QByteArray(forma) + " " + poz; };
     return {
-        na(rodzaj, "valid statement", nic, {}),
+        na(rodzaj, "valid statement", bezZmian, {}),
         na(rodzaj, "an empty period start is earlier, not empty",
            [](Zestaw&, TVXTReport& r) { data(r, "kom_ift_od", 0); },
            {blad(t("poz. 4"), OdPoczatkuRoku, "kom_ift_od")}),
@@ -325,7 +316,7 @@ std::vector<Przypadek> ift(TDeklaracja rodzaj, const char* forma)
         na(rodzaj, "no office", [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_ift_urzad", ""); },
            {blad(t("poz. 6"), P, "kom_ift_urzad")}),
         na(rodzaj, "specialised office", [](Zestaw&, TVXTReport& r) { ustaw(r, "kom_ift_urzad", UrzadWyspecjalizowany); },
-           {blad(t("poz. 6"), Wyspecjalizowany, "kom_ift_urzad")}),
+           {blad(t("poz. 6"), TekstUrzeduWyspecjalizowanego, "kom_ift_urzad")}),
         na(rodzaj, "a seat abroad needs only the country and the town",
            [](Zestaw&, TVXTReport& r) {
                ustaw(r, "kom_ift_kraj_siedziby", "");
