@@ -1,7 +1,8 @@
 // The checker over a set calculated by the engine, as the program builds
-// it: a valid PIT-37 with a PIT/O and a joint PIT-36 with the attachments of
-// both spouses pass with no errors, and the income the calculation yields
-// decides the one-child limit.
+// it: a valid PIT-37 with a PIT/O, a joint PIT-36 with the attachments of
+// both spouses, a PIT-36L and a PIT-28 with their attachments pass with no
+// errors; the income the calculation yields decides the one-child limit, and
+// the PIT-38 tax base it yields asks for the rate.
 
 #include "calc/zestaw_obliczeniowy.h"
 #include "checker/sprawdzacz.h"
@@ -143,6 +144,80 @@ TEST(CalculatedSet, CompleteJointPit36WithBothSpousesAttachmentsPassesWithNoErro
     for (const auto& m : form.messages)
         tytuly << m.title;
     EXPECT_TRUE(tytuly.contains(QStringLiteral("PIT-36 poz. 78"))) << tytuly.join(" | ").toStdString();
+}
+
+// The errors of a set of one main form and its attachments, calculated.
+QStringList bledyZestawu(TDeklaracja rodzaj, const std::vector<OpisZalacznika>& zalaczniki, const char* wartosci)
+{
+    ZestawObliczeniowy zestaw;
+    OpisZestawu opis;
+    opis.form = rodzaj;
+    opis.attachments = zalaczniki;
+    zestaw.Zbuduj(opis);
+    zestaw.UstawZTekstu(QString::fromUtf8(wartosci), QStringLiteral("test"));
+    zestaw.PrzeliczListe();
+    CollectingCheckerForm form;
+    SprawdzZestawDeklaracji(&form, true, KontekstZestawu(zestaw.lista, zestaw.dane.Metoda()));
+    QStringList bledy;
+    for (const auto& m : form.messages)
+        if (m.kind == mkError && !m.title.isEmpty())
+            bledy << m.title + QStringLiteral(": ") + m.content;
+    return bledy;
+}
+
+const char* const PIT38 = R"(PIT-38	kom_pit38_NIP_PESEL_podatnik	44051401359
+PIT-38	kom_pit38_urzad	Urząd Skarbowy Warszawa-Bielany
+PIT-38	kom_pit38_nazwisko_podatnik	Kowalski
+PIT-38	kom_pit38_imie_podatnik	Jan
+PIT-38	kom_pit38_data_ur_podatnik	1944-05-14
+PIT-38	kom_pit38_kraj_podatnik	NIEMCY
+PIT-38	kom_pit38_miasto_podatnik	Berlin
+PIT-38	kom_pit38_przy_inne	10000
+PIT-38	kom_pit38_koszt_inne	2000
+)";
+
+TEST(CalculatedSet, Pit38AsksForTheRateOfTheCalculatedTaxBase)
+{
+    EXPECT_EQ(bledyZestawu(dPIT38, {}, PIT38),
+              QStringList{QString::fromUtf8("PIT-38 poz. 32: Wpisz stawkę podatku np. 19")});
+    const QByteArray zeStawka = QByteArray(PIT38) + "PIT-38\tkom_pit38_stawka_podatku\t19\n";
+    EXPECT_EQ(bledyZestawu(dPIT38, {}, zeStawka.constData()), QStringList{});
+}
+
+TEST(CalculatedSet, ValidPit36LAndPit28WithTheirAttachmentsPassWithNoErrors)
+{
+    const char* const pit36L = R"(PIT-36L	kom_pit36L_NIP_podatnik	5260250274
+PIT-36L	kom_pit36L_urzad	Urząd Skarbowy Warszawa-Bielany
+PIT-36L	kom_pit36L_cel_1	1
+PIT-36L	kom_pit36L_nazwisko_podatnik	Kowalski
+PIT-36L	kom_pit36L_imie_podatnik	Jan
+PIT-36L	kom_pit36L_data_ur_podatnik	1944-05-14
+PIT/B	kom_pitB_NIP_podatnik	5260250274
+PIT/B	kom_pitB_nazwisko_podatnik	Kowalski
+PIT/B	kom_pitB_imie_podatnik	Jan
+PIT/B	kom_pitB_dzial_1_przychod	20000
+)";
+    EXPECT_EQ(bledyZestawu(dPIT36L, {{dPITB, tpPodatnik, 0}}, pit36L), QStringList{});
+    const char* const pit28 = R"(PIT-28	kom_pit28_NIP_PESEL_podatnik	44051401359
+PIT-28	kom_pit28_urzad	Urząd Skarbowy Warszawa-Bielany
+PIT-28	kom_pit28_cel_1	1
+PIT-28	kom_pit28_nazwisko_podatnik	Kowalski
+PIT-28	kom_pit28_imie_podatnik	Jan
+PIT-28	kom_pit28_data_ur_podatnik	1944-05-14
+PIT-28	kom_pit28_kraj_podatnik	NIEMCY
+PIT-28	kom_pit28_miasto_podatnik	Berlin
+PIT-28	kom_pit28_zwolnieni_art21_ust613_3	1
+PIT-28	kom_pit28_przychod_85_najem	90000
+PIT-28B	kom_pit28B_nip_podatnik	44051401359
+PIT-28B	kom_pit28B_nazwisko_podatnik	Kowalski
+PIT-28B	kom_pit28B_imie_podatnik	Jan
+PIT-28B	kom_pit28B_data_ur_podatnik	1944-05-14
+PIT-28B	kom_pit28B_liczba_zal	1
+PIT-28B	kom_pit28B_spolka_1_nazwa	Spółka A
+PIT-28B	kom_pit28B_spolka_1_nip	5260250274
+PIT-28B	kom_pit28B_spolka_1_udzial	50
+)";
+    EXPECT_EQ(bledyZestawu(dPIT28, {{dPIT28B, tpPodatnik, 0}}, pit28), QStringList{});
 }
 
 } // namespace
