@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlQuery>
 
 namespace davevo {
@@ -106,6 +107,17 @@ TdmBazaDanych::~TdmBazaDanych()
         dmBazaDanych = nullptr;
 }
 
+namespace {
+
+// No database yet: no file, or an empty one (it holds nothing anyone made).
+bool brakBazy(const QString& sciezka)
+{
+    const QFileInfo plik(sciezka);
+    return !plik.exists() || (plik.isFile() && plik.size() == 0);
+}
+
+} // namespace
+
 QString PlikTworzonejBazy(const QString& sciezkaBazy)
 {
     return sciezkaBazy + QStringLiteral(".tmp");
@@ -125,10 +137,23 @@ void TdmBazaDanych::DataModuleCreate()
     conPolaczenie.close();
     utworzono_ = false;
     zmiany_ = {};
-    const QFileInfo plik(sciezka_);
-    // An empty file holds nothing anyone made: it is built anew like a
-    // missing one. Any other file is the user's and is only upgraded.
-    if (plik.exists() && !(plik.isFile() && plik.size() == 0)) {
+    if (brakBazy(sciezka_)) {
+        // One start builds at a time: a second copy of the program started
+        // meanwhile waits here and then finds the finished file. The lock of
+        // a start that was stopped is taken over.
+        QLockFile zamek(sciezka_ + QStringLiteral(".lock"));
+        if (!zamek.lock())
+            throw db::DbError(QStringLiteral("Nie można utworzyć pliku \"%1\".")
+                                  .arg(QDir::toNativeSeparators(zamek.fileName())));
+        if (brakBazy(sciezka_)) {
+            zbudujNowaBaze();
+            utworzono_ = true;
+        }
+    }
+    if (utworzono_) {
+        conPolaczenie.open(sciezka_);
+    } else {
+        // The user's file: only ever brought up to the structure.
         if (!db::isDatabaseFile(sciezka_))
             throw db::DbError(KomunikatUszkodzonejBazy(sciezka_));
         try {
@@ -141,10 +166,6 @@ void TdmBazaDanych::DataModuleCreate()
                                   .arg(QDir::toNativeSeparators(sciezka_), blad.message()),
                               blad.engineCode());
         }
-    } else {
-        zbudujNowaBaze();
-        utworzono_ = true;
-        conPolaczenie.open(sciezka_);
     }
     setDictionaryLookup(this);
     PamietanaNazwa.clear();

@@ -149,6 +149,7 @@ TEST(TworzenieBazyTest, a_start_stopped_while_building_leaves_no_database_and_th
             EXPECT_EQ(QFileInfo::exists(plik), pustyPlik) << "nothing was put in place";
             EXPECT_EQ(QFileInfo(plik).size(), 0);
             EXPECT_TRUE(QFileInfo::exists(PlikTworzonejBazy(plik))) << "the half-built file, as a stop leaves it";
+            EXPECT_TRUE(QFileInfo::exists(plik + ".lock")) << "and the lock of the stopped start";
 
             auto m = modul(plik, slowniki);
             m->DataModuleCreate();
