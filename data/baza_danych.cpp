@@ -142,6 +142,9 @@ void TdmBazaDanych::DataModuleCreate()
         // meanwhile waits here and then finds the finished file. The lock of
         // a start that was stopped is taken over.
         QLockFile zamek(sciezka_ + QStringLiteral(".lock"));
+        // A build on a slow disk may well run longer than any fixed time, so
+        // only a lock whose program has ended counts as left behind.
+        zamek.setStaleLockTime(0);
         if (!zamek.lock())
             throw db::DbError(QStringLiteral("Nie można utworzyć pliku \"%1\".")
                                   .arg(QDir::toNativeSeparators(zamek.fileName())));
