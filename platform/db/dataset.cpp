@@ -110,12 +110,15 @@ void Dataset::open()
 
 void Dataset::close()
 {
+    const bool wasActive = active();
     state_ = State::Inactive;
     rows_.clear();
     buffer_.clear();
     changed_.clear();
     current_ = 0;
     bof_ = eof_ = true;
+    if (wasActive)
+        notify(Change::Closed);
 }
 
 void Dataset::refresh()
@@ -211,13 +214,33 @@ void Dataset::scrolled()
 {
     if (afterScroll)
         afterScroll(*this);
+    notify(Change::Moved);
 }
 
 void Dataset::rowsChanged()
 {
     if (afterRowsChanged)
         afterRowsChanged(*this);
+    notify(Change::Rows);
 }
+
+void Dataset::notify(Change change)
+{
+    // A listener may stop listening (or start) while it is told.
+    const QMap<int, Listener> listeners = listeners_;
+    for (auto it = listeners.begin(); it != listeners.end(); ++it)
+        if (listeners_.contains(it.key()))
+            it.value()(*this, change);
+}
+
+int Dataset::listen(Listener listener)
+{
+    const int handle = nextListener_++;
+    listeners_.insert(handle, std::move(listener));
+    return handle;
+}
+
+void Dataset::unlisten(int handle) { listeners_.remove(handle); }
 
 QVariant Dataset::valueAt(int row, const QString& name) const
 {
@@ -282,16 +305,22 @@ void Dataset::moveBy(int distance)
     if (rows_.isEmpty() || distance == 0)
         return;
     const int target = current_ + distance;
+    const int before = current_;
     if (target >= rows_.size()) {
         current_ = int(rows_.size()) - 1;
         bof_ = false;
         eof_ = true;
+        // Moving past the end still makes the last row current.
+        if (current_ != before)
+            scrolled();
         return;
     }
     if (target < 0) {
         current_ = 0;
         bof_ = true;
         eof_ = false;
+        if (current_ != before)
+            scrolled();
         return;
     }
     current_ = target;
@@ -359,6 +388,7 @@ void Dataset::post()
         names << quoteIdentifier(columns_[index]);
         values << buffer_[index];
     }
+    bool updated = false;
     if (state_ == State::Insert) {
         QString sql;
         if (names.isEmpty()) {
@@ -378,7 +408,8 @@ void Dataset::post()
         setCurrent(int(rows_.size()) - 1);
     } else {
         const qint64 rowid = rows_[current_].rowid;
-        if (!names.isEmpty()) {
+        updated = !names.isEmpty();
+        if (updated) {
             QStringList sets;
             for (const QString& name : names)
                 sets << name + QStringLiteral(" = ?");
@@ -391,6 +422,8 @@ void Dataset::post()
     }
     buffer_.clear();
     changed_.clear();
+    if (updated)
+        rowsChanged();
 }
 
 void Dataset::cancel()

@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -125,9 +126,18 @@ public:
     void addCalcField(const QString& name, std::function<QVariant(const Dataset&)> compute);
     // Called after the current row changed (moves, locate, open, filter).
     std::function<void(Dataset&)> afterScroll;
-    // Called after the rows were selected anew or a row was added or
-    // deleted (a grid shows the rows again).
+    // Called after the rows were selected anew or a row was added, changed
+    // or deleted (a grid shows the rows again).
     std::function<void(Dataset&)> afterRowsChanged;
+
+    // Views of the rows (grids) follow the dataset here, beside the two
+    // hooks above: each listener hears of moves of the current row, of the
+    // rows shown anew (as afterRowsChanged) and of closing. listen() answers
+    // the handle that unlisten() takes.
+    enum class Change { Moved, Rows, Closed };
+    using Listener = std::function<void(Dataset&, Change)>;
+    int listen(Listener listener);
+    void unlisten(int handle);
 
 private:
     struct Row {
@@ -142,6 +152,7 @@ private:
     void setCurrent(int index);
     void scrolled();
     void rowsChanged();
+    void notify(Change change);
     bool valueMatches(const QVariant& stored, const QVariant& wanted, LocateOptions options) const;
 
     SqlConnection& connection_;
@@ -165,6 +176,8 @@ private:
     QSet<int> changed_;
 
     QHash<QString, std::function<QVariant(const Dataset&)>> calcFields_;
+    QMap<int, Listener> listeners_;
+    int nextListener_ = 1;
 };
 
 } // namespace davevo::db
