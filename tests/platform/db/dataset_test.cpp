@@ -270,3 +270,28 @@ TEST_F(DatasetTest, dates_are_stored_as_text_and_any_row_can_be_read_for_a_grid)
 }
 
 } // namespace
+
+TEST_F(DatasetTest, listeners_hear_of_moves_new_rows_and_closing)
+{
+    Dataset d(connection, "MIASTA");
+    QList<Dataset::Change> heard;
+    const int handle = d.listen([&](Dataset&, Dataset::Change change) { heard << change; });
+    d.open();
+    EXPECT_EQ(heard, (QList<Dataset::Change>{Dataset::Change::Rows, Dataset::Change::Moved}));
+    heard.clear();
+    d.moveBy(100);
+    EXPECT_EQ(heard, QList<Dataset::Change>{Dataset::Change::Moved}) << "moving past the end still moves";
+    EXPECT_EQ(d.recNo(), 6);
+    heard.clear();
+    d.edit();
+    d.setValue("NAZWA", "Opole");
+    d.post();
+    EXPECT_EQ(heard, QList<Dataset::Change>{Dataset::Change::Rows}) << "a changed row is shown anew";
+    heard.clear();
+    d.close();
+    EXPECT_EQ(heard, QList<Dataset::Change>{Dataset::Change::Closed});
+    heard.clear();
+    d.unlisten(handle);
+    d.open();
+    EXPECT_TRUE(heard.isEmpty());
+}
