@@ -29,6 +29,8 @@ public:
 
     // Shows the help window at a topic ("nip_czy_pesel", ...).
     virtual void ShowHelpWithParameter(const QString& AParametr) { (void)AParametr; }
+    // Hides the help window when it is visible (a list or editor window opens).
+    virtual void UkryjOknoPomocy() {}
 
     // The tax micro-account window, modal, with a PESEL or NIP filled in
     // (empty: the user types one); the register of persons opens it for the

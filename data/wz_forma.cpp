@@ -183,65 +183,114 @@ void TwzForma::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+TVevavuButton* PrzyciskOkna(QWidget* rodzic, const QString& nazwa, const QString& napis, const QRect& miejsce)
+{
+    auto* przycisk = new TVevavuButton(rodzic);
+    przycisk->setObjectName(nazwa);
+    przycisk->SetAutoSize(false);
+    const ObrazkiPrzycisku twarze = RysujPrzyciskZNapisem(napis, miejsce.width(), miejsce.height());
+    przycisk->SetPictureOff(twarze.wylaczony);
+    przycisk->SetPictureOn(twarze.wlaczony);
+    przycisk->SetPictureDisabled(twarze.nieaktywny);
+    przycisk->setGeometry(miejsce);
+    return przycisk;
+}
+
+RamkaOkna TwzForma::ZbudujRamke()
+{
+    RamkaOkna r;
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    r.panTop = new PasekTytulu(this);
+    r.panTop->setFixedHeight(24);
+    r.labTytulOkna = r.panTop->labTytulOkna;
+    r.btnClose = r.panTop->btnClose;
+    outer->addWidget(r.panTop);
+
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    r.panLeft = new PanelKoloru(kolory::Ramka, this);
+    r.panLeft->setObjectName(QStringLiteral("panLeft"));
+    r.panLeft->setFixedWidth(2);
+    r.panRight = new PanelKoloru(kolory::Ramka, this);
+    r.panRight->setObjectName(QStringLiteral("panRight"));
+    r.panRight->setFixedWidth(2);
+    r.panCenter = new PanelKoloru(kolory::Tlo, this);
+    r.panCenter->setObjectName(QStringLiteral("panCenter"));
+    r.panCenter->setFont(CzcionkaPiksele(RodzinaArial(), 13));
+    QPalette cp = r.panCenter->palette();
+    cp.setColor(QPalette::WindowText, Qt::black);
+    r.panCenter->setPalette(cp);
+    middle->addWidget(r.panLeft);
+    middle->addWidget(r.panCenter, 1);
+    middle->addWidget(r.panRight);
+    outer->addLayout(middle, 1);
+    r.panBottom = new PanelKoloru(kolory::Ramka, this);
+    r.panBottom->setObjectName(QStringLiteral("panBottom"));
+    r.panBottom->setFixedHeight(2);
+    outer->addWidget(r.panBottom);
+
+    r.uklad = new QVBoxLayout(r.panCenter);
+    r.uklad->setContentsMargins(0, 0, 0, 0);
+    r.uklad->setSpacing(0);
+
+    FPasek = r.panTop;
+    r.labTytulOkna->setText(windowTitle());
+    r.labTytulOkna->adjustSize();
+    r.panTop->UstawPrzyciskZamknij();
+    return r;
+}
+
+PanelKoloru* TwzForma::DodajPasekPrzyciskow(const RamkaOkna& ramka, const QString& nazwa)
+{
+    auto* pasek = new PanelKoloru(kolory::PasekPrzyciskow, ramka.panCenter);
+    pasek->setObjectName(nazwa);
+    pasek->setFixedHeight(40);
+    ramka.uklad->addWidget(pasek);
+    return pasek;
+}
+
+void TwzForma::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (FPasek)
+        FPasek->UstawPrzyciskZamknij();
+}
+
+void TwzForma::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowTitleChange && FPasek) {
+        FPasek->labTytulOkna->setText(windowTitle());
+        FPasek->labTytulOkna->adjustSize();
+    }
+    QDialog::changeEvent(event);
+}
+
 TwzShow::TwzShow(QWidget* owner)
     : TwzForma(owner)
 {
     setWindowTitle(QStringLiteral("wzShow"));
     resize(575, 395);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    const RamkaOkna ramka = ZbudujRamke();
+    panTop = ramka.panTop;
+    labTytulOkna = ramka.labTytulOkna;
+    btnClose = ramka.btnClose;
+    panBottom = ramka.panBottom;
+    panLeft = ramka.panLeft;
+    panRight = ramka.panRight;
+    panCenter = ramka.panCenter;
 
-    panTop = new PasekTytulu(this);
-    panTop->setFixedHeight(24);
-    labTytulOkna = panTop->labTytulOkna;
-    btnClose = panTop->btnClose;
-    outer->addWidget(panTop);
-
-    auto* middle = new QHBoxLayout;
-    middle->setContentsMargins(0, 0, 0, 0);
-    middle->setSpacing(0);
-    panLeft = new PanelKoloru(kolory::Ramka, this);
-    panLeft->setObjectName(QStringLiteral("panLeft"));
-    panLeft->setFixedWidth(2);
-    panRight = new PanelKoloru(kolory::Ramka, this);
-    panRight->setObjectName(QStringLiteral("panRight"));
-    panRight->setFixedWidth(2);
-    panCenter = new PanelKoloru(kolory::Tlo, this);
-    panCenter->setObjectName(QStringLiteral("panCenter"));
-    panCenter->setFont(CzcionkaPiksele(RodzinaArial(), 13));
-    QPalette cp = panCenter->palette();
-    cp.setColor(QPalette::WindowText, Qt::black);
-    panCenter->setPalette(cp);
-    middle->addWidget(panLeft);
-    middle->addWidget(panCenter, 1);
-    middle->addWidget(panRight);
-    outer->addLayout(middle, 1);
-    panBottom = new PanelKoloru(kolory::Ramka, this);
-    panBottom->setObjectName(QStringLiteral("panBottom"));
-    panBottom->setFixedHeight(2);
-    outer->addWidget(panBottom);
-
-    auto* center = new QVBoxLayout(panCenter);
-    center->setContentsMargins(0, 0, 0, 0);
-    center->setSpacing(0);
     pnlZawartosc = new QWidget(panCenter);
     pnlZawartosc->setObjectName(QStringLiteral("pnlZawartosc"));
-    center->addWidget(pnlZawartosc, 1);
-    pnlPrzyciski = new PanelKoloru(kolory::PasekPrzyciskow, panCenter);
-    pnlPrzyciski->setObjectName(QStringLiteral("pnlPrzyciski"));
-    pnlPrzyciski->setFixedHeight(40);
-    center->addWidget(pnlPrzyciski);
+    ramka.uklad->addWidget(pnlZawartosc, 1);
+    pnlPrzyciski = DodajPasekPrzyciskow(ramka, QStringLiteral("pnlPrzyciski"));
 
-    btnZamknij = new TVevavuButton(pnlPrzyciski);
-    btnZamknij->setObjectName(QStringLiteral("btnZamknij"));
-    btnZamknij->SetAutoSize(false);
-    const ObrazkiPrzycisku twarze = RysujPrzyciskZNapisem(QStringLiteral("Zamknij"), 90, 23);
-    btnZamknij->SetPictureOff(twarze.wylaczony);
-    btnZamknij->SetPictureOn(twarze.wlaczony);
-    btnZamknij->SetPictureDisabled(twarze.nieaktywny);
-    btnZamknij->setGeometry(475, 8, 90, 23);
+    btnZamknij = PrzyciskOkna(pnlPrzyciski, QStringLiteral("btnZamknij"), QStringLiteral("Zamknij"),
+                              QRect(475, 8, 90, 23));
     btnZamknij->SetDefault(true);
     btnZamknij->SetCancel(true);
 
@@ -253,8 +302,6 @@ TwzShow::TwzShow(QWidget* owner)
     btnClose->SetAction(actZamknij);
     btnZamknij->SetAction(actZamknij);
 
-    labTytulOkna->setText(windowTitle());
-    labTytulOkna->adjustSize();
     FormCreate();
 }
 
@@ -272,21 +319,6 @@ void TwzShow::actAnulujExecute()
 {
     FIsOK = false;
     done(result() == mrNone ? mrCancel : result());
-}
-
-void TwzShow::resizeEvent(QResizeEvent* event)
-{
-    TwzForma::resizeEvent(event);
-    UstawPrzyciskZamknij();
-}
-
-void TwzShow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::WindowTitleChange && labTytulOkna) {
-        labTytulOkna->setText(windowTitle());
-        labTytulOkna->adjustSize();
-    }
-    TwzForma::changeEvent(event);
 }
 
 } // namespace davevo

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QVBoxLayout>
 
 namespace davevo {
 
@@ -47,6 +48,23 @@ public:
     explicit PanelKoloru(const QColor& color, QWidget* parent = nullptr);
     void SetColor(const QColor& color);
 };
+
+// The drawn frame the dialogs share: the title bar panTop (the window's
+// title and close button), a 2-pixel frame and the content area panCenter,
+// whose layout `uklad` stacks the window's parts from top to bottom.
+struct RamkaOkna {
+    PasekTytulu* panTop = nullptr;
+    QLabel* labTytulOkna = nullptr;
+    TVevavuButton* btnClose = nullptr;
+    PanelKoloru* panBottom = nullptr;
+    PanelKoloru* panLeft = nullptr;
+    PanelKoloru* panRight = nullptr;
+    PanelKoloru* panCenter = nullptr;
+    QVBoxLayout* uklad = nullptr;
+};
+
+// A picture button showing its caption, at `miejsce` on `rodzic`.
+TVevavuButton* PrzyciskOkna(QWidget* rodzic, const QString& nazwa, const QString& napis, const QRect& miejsce);
 
 class TwzForma : public QDialog {
     Q_OBJECT
@@ -92,8 +110,18 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // Builds the drawn frame over the whole window; from then on its title
+    // follows the window title and its close button keeps 6 pixels from the
+    // right edge.
+    RamkaOkna ZbudujRamke();
+    // Adds the 40-pixel button strip at the bottom of the frame's content.
+    PanelKoloru* DodajPasekPrzyciskow(const RamkaOkna& ramka, const QString& nazwa);
 
 private:
+    QPointer<PasekTytulu> FPasek;
     QPointer<TVevavuCombo> FVevavuCombo;
     bool FLoaded = false;
 };
@@ -125,8 +153,6 @@ public:
 
 protected:
     void FormCreate();
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 };
 
 } // namespace davevo

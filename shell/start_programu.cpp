@@ -4,8 +4,10 @@
 #include "shell/opcje_obliczen_glownej.h"
 
 #include "data/baza_danych.h"
-#include "data/okno_glowne.h"
+#include "data/frm_zestawy.h"
 #include "data/komunikat.h"
+#include "data/kreator_dane.h"
+#include "data/okno_glowne.h"
 #include "data/parametry_podatkowe.h"
 #include "platform/db/db_error.h"
 #include "platform/shell/program_folder.h"
@@ -24,6 +26,7 @@ StartProgramu::StartProgramu(HttpClient& http) : http_(http) {}
 StartProgramu::~StartProgramu() {
     if (glowna_ && &Glowna() == glowna_.get())
         InstalujGlowna(nullptr);
+    EdytorZestawu = nullptr;
     if (opcjeObliczen_ && &Opcje() == opcjeObliczen_.get())
         InstalujOpcje(nullptr);
     opcjeObliczen_.reset();
@@ -48,6 +51,8 @@ bool StartProgramu::Uruchom() {
     glowna_ = std::make_unique<TfrmGlowna>(http_);
     frmGlowna = glowna_.get();
     InstalujGlowna(glowna_.get());
+    // Saving a set names it in the set editor.
+    EdytorZestawu = EdytujZestaw;
 
     // Every form kind's calculation class, reading the main window's options.
     ZarejestrujKlasyObliczen();

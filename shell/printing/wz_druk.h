@@ -9,6 +9,7 @@
 
 #include "data/deklaracja.h"
 #include "data/wz_forma.h"
+#include "forms/grupa_radiowa.h"
 #include "forms/vevavu_sc_check_button.h"
 #include "forms/vxt_report.h"
 
@@ -29,24 +30,6 @@ class QSpinBox;
 class QVBoxLayout;
 
 namespace davevo {
-
-// A titled group of radio items with an item index, as the option groups of
-// the print dialogs show them.
-class TGrupaRadiowa : public QGroupBox {
-    Q_OBJECT
-public:
-    TGrupaRadiowa(const QString& tytul, const QStringList& pozycje, QWidget* rodzic = nullptr);
-    int ItemIndex() const;
-    void SetItemIndex(int index); // -1 clears the choice
-    QRadioButton* Pozycja(int index) const { return FPozycje.value(index); }
-    int Liczba() const { return static_cast<int>(FPozycje.size()); }
-
-Q_SIGNALS:
-    void Zmiana();
-
-private:
-    QList<QRadioButton*> FPozycje;
-};
 
 // One row of the margin group: the margins of one layout page (FNumer from
 // 1), the common margin of every page (0) or a header naming a report (-1).
