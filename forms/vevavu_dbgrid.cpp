@@ -597,6 +597,11 @@ void TVevavuDBGrid::paintEvent(QPaintEvent*)
         if (FColumns[size_t(i)]->Visible)
             shown << i;  // fixed columns last, over anything scrolled under them
 
+    // Lines stop at the last column; the grid's colour fills the rest.
+    int right = IndicatorOffset() ? SzerokoscWskaznika : 0;
+    for (int i : shown)
+        right = std::max(right, FColumns[size_t(i)]->Left() + FColumns[size_t(i)]->Width + Linia);
+
     const bool titles = FOptions & dgTitles;
     const bool indicator = IndicatorOffset();
     const QRect indicatorCell(0, 0, SzerokoscWskaznika - Linia, TitleHeight());
@@ -606,7 +611,7 @@ void TVevavuDBGrid::paintEvent(QPaintEvent*)
         if (indicator)
             PaintTitle(p, -1, indicatorCell);
         p.setPen(KolorLiniiStalych);
-        p.drawLine(0, TitleHeight(), viewport()->width(), TitleHeight());
+        p.drawLine(0, TitleHeight(), right - 1, TitleHeight());
     }
     if (!DataSetActive())
         return;
@@ -621,7 +626,7 @@ void TVevavuDBGrid::paintEvent(QPaintEvent*)
             PaintIndicator(p, row, QRect(0, any.y(), SzerokoscWskaznika - Linia, any.height()));
         if (FOptions & dgRowLines) {
             p.setPen(KolorLinii);
-            p.drawLine(0, any.bottom() + 1, viewport()->width(), any.bottom() + 1);
+            p.drawLine(0, any.bottom() + 1, right - 1, any.bottom() + 1);
         }
     }
     if (FOptions & dgColLines) {

@@ -1,6 +1,8 @@
 // Draws the program's own windows and controls offscreen and writes them as
 // PNG files, so their look can be checked without a display.
 
+#include "data/baza_danych.h"
+#include "data/frm_zestawy.h"
 #include "data/komunikat_okno.h"
 #include "data/wz_forma.h"
 #include "forms/look.h"
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -218,6 +221,51 @@ bool okna()
     return ok;
 }
 
+// The saved sets' list over a few sets, sorted by method and then by name,
+// the current row first with its description, and the set editor.
+bool zestawy()
+{
+    QTemporaryDir dir;
+    TdmBazaDanych baza(dir.filePath(QStringLiteral("Dane.db")));
+    baza.DataModuleCreate();
+    dmBazaDanych = &baza;
+    const struct {
+        const char* nazwa;
+        int metoda;
+        const char* opis;
+    } zestawyPrzykladowe[] = {
+        {"Kowalski Jan PIT-37 za rok 2025 - 2026-3-9", 1, "Rozliczenie wspólne z żoną, ulga na dwoje dzieci."},
+        {"Nowak Anna PIT-38 za rok 2025 - 2026-3-12", 1, ""},
+        {"Zakład Stolarski PIT-11 dla Wiśniewski Piotr za rok 2025 - 2026-2-20", 3, ""},
+        {"Kowalski Jan PIT-37 PIT/O za rok 2025 - 2026-4-1", 2, ""},
+        {"Ćwik Ewa PIT-36 za rok 2025 - 2026-4-20", 2, "Działalność gospodarcza, korekta."},
+    };
+    for (const auto& z : zestawyPrzykladowe)
+        baza.conPolaczenie.exec(
+            QStringLiteral("INSERT INTO DEKLARACJA (ID_PODATNIK, NAZWA, METODA, NOTATKA, DANE) VALUES (0, ?, ?, ?, '')"),
+            {QString::fromUtf8(z.nazwa), z.metoda, QString::fromUtf8(z.opis)});
+
+    bool ok = true;
+    {
+        TfrmZestawyBrow lista;
+        lista.show();
+        lista.grdDane->SortByColumn(lista.grdDane->Column(1));
+        lista.grdDane->SortByColumn(lista.grdDane->Column(0), true);
+        lista.srcDane()->first();
+        lista.PokazSzczegoly();
+        ok &= zapisz(tools::grabWidget(lista), QStringLiteral("zestawy_lista.png"));
+    }
+    {
+        TfrmZestawyEdytor edytor;
+        edytor.edtNazwa->setText(QStringLiteral("Kowalski Jan PIT-37 za rok 2025 - 2026-3-9"));
+        edytor.edtOpis->setPlainText(QStringLiteral("Rozliczenie wspólne z żoną, ulga na dwoje dzieci."));
+        edytor.show();
+        ok &= zapisz(tools::grabWidget(edytor), QStringLiteral("zestawy_zapis.png"));
+    }
+    dmBazaDanych = nullptr;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -231,6 +279,6 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "cannot create " << folder << Qt::endl;
         return 2;
     }
-    const bool ok = komunikaty() && okna();
+    const bool ok = komunikaty() && okna() && zestawy();
     return ok ? 0 : 1;
 }
