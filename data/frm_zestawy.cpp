@@ -2,30 +2,12 @@
 
 #include "data/baza_danych.h"
 #include "data/komunikat.h"
-#include "forms/look.h"
 #include "platform/db/filter.h"
 
 #include <QApplication>
 #include <QSqlQuery>
 
 namespace davevo {
-
-namespace {
-
-QLabel* Etykieta(QWidget* rodzic, const QString& nazwa, const QString& tekst, const QPoint& miejsce)
-{
-    auto* label = new QLabel(tekst, rodzic);
-    label->setObjectName(nazwa);
-    label->setFont(CzcionkaPiksele(RodzinaTahoma(), 13, true));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, kolory::Etykieta);
-    label->setPalette(p);
-    label->move(miejsce);
-    label->adjustSize();
-    return label;
-}
-
-} // namespace
 
 // --- TfrmZestawyBrow ---
 
@@ -35,7 +17,7 @@ TfrmZestawyBrow::TfrmZestawyBrow(QWidget* owner)
     setObjectName(QStringLiteral("frmZestawyBrow"));
     setWindowTitle(QStringLiteral("Otwórz wybraną deklarację"));
 
-    lblOpis = Etykieta(pnlSzczegoly, QStringLiteral("lblOpis"), QStringLiteral("Opis:"), QPoint(8, 4));
+    lblOpis = EtykietaOkna(pnlSzczegoly, QStringLiteral("lblOpis"), QStringLiteral("Opis:"), 13, true, QPoint(8, 4));
     memOpis = new QPlainTextEdit(pnlSzczegoly);
     memOpis->setObjectName(QStringLiteral("memOpis"));
     memOpis->setReadOnly(true);
@@ -64,7 +46,8 @@ void TfrmZestawyBrow::UstawBrowser()
 
 void TfrmZestawyBrow::PokazSzczegoly()
 {
-    const QString opis = DataSetActive() && !srcDane()->isEmpty() ? srcDane()->text(QStringLiteral("NOTATKA")) : QString();
+    const bool wiersz = DataSetActive() && !srcDane()->isEmpty();
+    const QString opis = wiersz ? srcDane()->text(QStringLiteral("NOTATKA")) : QString();
     memOpis->setPlainText(opis);
     pnlSzczegoly->setVisible(!opis.trimmed().isEmpty());
 }
@@ -77,12 +60,13 @@ TfrmZestawyEdytor::TfrmZestawyEdytor(QWidget* owner)
     setObjectName(QStringLiteral("frmZestawyEdytor"));
     setWindowTitle(QStringLiteral("Zapisz deklarację"));
     resize(440, 260);
-    lblNazwa = Etykieta(pnlZawartosc, QStringLiteral("lblNazwa"), QStringLiteral("Nazwa:"), QPoint(16, 14));
+    lblNazwa =
+        EtykietaOkna(pnlZawartosc, QStringLiteral("lblNazwa"), QStringLiteral("Nazwa:"), 13, true, QPoint(16, 14));
     edtNazwa = new QLineEdit(pnlZawartosc);
     edtNazwa->setObjectName(QStringLiteral("edtNazwa"));
     edtNazwa->setMaxLength(150);
     edtNazwa->setGeometry(16, 34, 404, 21);
-    lblOpis = Etykieta(pnlZawartosc, QStringLiteral("lblOpis"), QStringLiteral("Opis:"), QPoint(16, 66));
+    lblOpis = EtykietaOkna(pnlZawartosc, QStringLiteral("lblOpis"), QStringLiteral("Opis:"), 13, true, QPoint(16, 66));
     edtOpis = new QPlainTextEdit(pnlZawartosc);
     edtOpis->setObjectName(QStringLiteral("edtOpis"));
     edtOpis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -96,8 +80,8 @@ bool TfrmZestawyEdytor::CzyMoznaZatwierdzic() { return !edtNazwa->text().trimmed
 bool TfrmZestawyEdytor::SprawdzDane()
 {
     const db::Filter nazwa = db::Filter::equalsNoCase(QStringLiteral("NAZWA"), edtNazwa->text().trimmed());
-    QSqlQuery zapytanie =
-        dmBazaDanych->conPolaczenie.exec(QStringLiteral("SELECT ID FROM DEKLARACJA WHERE ") + nazwa.sql(), nazwa.values());
+    QSqlQuery zapytanie = dmBazaDanych->conPolaczenie.exec(
+        QStringLiteral("SELECT ID FROM DEKLARACJA WHERE ") + nazwa.sql(), nazwa.values());
     if (!zapytanie.next())
         return true;
     return PytanieTakNie(QStringLiteral("Zestaw deklaracji o podanej nazwie już istnieje.\r\nZastąpić?"), 3);

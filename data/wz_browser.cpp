@@ -15,20 +15,6 @@ namespace davevo {
 
 namespace {
 
-QLabel* Etykieta(QWidget* rodzic, const QString& nazwa, const QString& tekst, int piksele, bool gruba,
-                 const QPoint& miejsce)
-{
-    auto* label = new QLabel(tekst, rodzic);
-    label->setObjectName(nazwa);
-    label->setFont(CzcionkaPiksele(RodzinaTahoma(), piksele, gruba));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, kolory::Etykieta);
-    label->setPalette(p);
-    label->move(miejsce);
-    label->adjustSize();
-    return label;
-}
-
 QAction* Akcja(QObject* lista, const QString& nazwa, const QString& napis)
 {
     auto* akcja = new QAction(napis, lista);
@@ -47,18 +33,10 @@ TwzBrowser::TwzBrowser(QWidget* owner)
     setWindowTitle(QStringLiteral("wzBrowser"));
     resize(701, 529);
 
-    const RamkaOkna ramka = ZbudujRamke();
-    panTop = ramka.panTop;
-    labTytulOkna = ramka.labTytulOkna;
-    btnClose = ramka.btnClose;
-    panBottom = ramka.panBottom;
-    panLeft = ramka.panLeft;
-    panRight = ramka.panRight;
-    panCenter = ramka.panCenter;
-
+    ZbudujRamke(*this);
     pnlGrid = new QWidget(panCenter);
     pnlGrid->setObjectName(QStringLiteral("pnlGrid"));
-    ramka.uklad->addWidget(pnlGrid, 1);
+    uklad->addWidget(pnlGrid, 1);
     auto* grid = new QVBoxLayout(pnlGrid);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -67,11 +45,11 @@ TwzBrowser::TwzBrowser(QWidget* owner)
     pnlFiltr->setObjectName(QStringLiteral("pnlFiltr"));
     pnlFiltr->setFixedHeight(29);
     pnlFiltr->hide();
-    lblFiltr = Etykieta(pnlFiltr, QStringLiteral("lblFiltr"), QStringLiteral("Filtr:"), 13, true, QPoint(12, 7));
+    lblFiltr = EtykietaOkna(pnlFiltr, QStringLiteral("lblFiltr"), QStringLiteral("Filtr:"), 13, true, QPoint(12, 7));
     edtFiltr = new QLineEdit(pnlFiltr);
     edtFiltr->setObjectName(QStringLiteral("edtFiltr"));
     edtFiltr->setGeometry(56, 5, 322, 20);
-    lblPolaFiltrowane = Etykieta(pnlFiltr, QStringLiteral("lblPolaFiltrowane"),
+    lblPolaFiltrowane = EtykietaOkna(pnlFiltr, QStringLiteral("lblPolaFiltrowane"),
                                  QStringLiteral("[pola, po ktorych filtruje]"), 12, false, QPoint(384, 8));
     grid->addWidget(pnlFiltr);
 
@@ -102,7 +80,7 @@ TwzBrowser::TwzBrowser(QWidget* owner)
     btnUsun = PrzyciskOkna(pnlAkcje, QStringLiteral("btnUsun"), QStringLiteral("Usuń"), QRect(216, 6, 84, 23));
     grid->addWidget(pnlAkcje);
 
-    pnlPrzyciskiWybor = DodajPasekPrzyciskow(ramka, QStringLiteral("pnlPrzyciskiWybor"));
+    pnlPrzyciskiWybor = DodajPasekPrzyciskow(*this, QStringLiteral("pnlPrzyciskiWybor"));
     btnZatwierdz = PrzyciskOkna(pnlPrzyciskiWybor, QStringLiteral("btnZatwierdz"), QStringLiteral("Zatwierdź"),
                                 QRect(146, 8, 112, 23));
     btnZatwierdz->SetDefault(true);
@@ -361,19 +339,9 @@ TwzEdytor::TwzEdytor(QWidget* owner)
     setWindowTitle(QStringLiteral("wzEdytor"));
     resize(575, 395);
 
-    const RamkaOkna ramka = ZbudujRamke();
-    panTop = ramka.panTop;
-    labTytulOkna = ramka.labTytulOkna;
-    btnClose = ramka.btnClose;
-    panBottom = ramka.panBottom;
-    panLeft = ramka.panLeft;
-    panRight = ramka.panRight;
-    panCenter = ramka.panCenter;
-
-    pnlZawartosc = new QWidget(panCenter);
-    pnlZawartosc->setObjectName(QStringLiteral("pnlZawartosc"));
-    ramka.uklad->addWidget(pnlZawartosc, 1);
-    pnlPrzyciski = DodajPasekPrzyciskow(ramka, QStringLiteral("pnlPrzyciski"));
+    ZbudujRamke(*this);
+    pnlZawartosc = DodajZawartosc(*this);
+    pnlPrzyciski = DodajPasekPrzyciskow(*this, QStringLiteral("pnlPrzyciski"));
     btnZatwierdz = PrzyciskOkna(pnlPrzyciski, QStringLiteral("btnZatwierdz"), QStringLiteral("Zatwierdź"),
                                 QRect(146, 8, 112, 23));
     btnZatwierdz->SetDefault(true);

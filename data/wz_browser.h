@@ -42,20 +42,12 @@ class TwzEdytor;
 // Makes the record editor of a browser (owned by `owner`).
 using TwzEdytorClass = std::function<TwzEdytor*(QWidget* owner)>;
 
-class TwzBrowser : public TwzForma {
+class TwzBrowser : public TwzForma, public RamkaOkna {
     Q_OBJECT
 public:
     explicit TwzBrowser(QWidget* owner = nullptr);
     ~TwzBrowser() override;
 
-    // The frame.
-    PasekTytulu* panTop = nullptr;
-    QLabel* labTytulOkna = nullptr;
-    TVevavuButton* btnClose = nullptr;
-    PanelKoloru* panBottom = nullptr;
-    PanelKoloru* panLeft = nullptr;
-    PanelKoloru* panRight = nullptr;
-    PanelKoloru* panCenter = nullptr;
     // The list and what is around it.
     QWidget* pnlGrid = nullptr;
     PanelKoloru* pnlFiltr = nullptr;
@@ -145,18 +137,11 @@ private:
     int FSluchacz = 0;
 };
 
-class TwzEdytor : public TwzForma {
+class TwzEdytor : public TwzForma, public RamkaOkna {
     Q_OBJECT
 public:
     explicit TwzEdytor(QWidget* owner = nullptr);
 
-    PasekTytulu* panTop = nullptr;
-    QLabel* labTytulOkna = nullptr;
-    TVevavuButton* btnClose = nullptr;
-    PanelKoloru* panBottom = nullptr;
-    PanelKoloru* panLeft = nullptr;
-    PanelKoloru* panRight = nullptr;
-    PanelKoloru* panCenter = nullptr;
     QWidget* pnlZawartosc = nullptr;
     PanelKoloru* pnlPrzyciski = nullptr;
     TVevavuButton* btnZatwierdz = nullptr;

@@ -196,9 +196,8 @@ TVevavuButton* PrzyciskOkna(QWidget* rodzic, const QString& nazwa, const QString
     return przycisk;
 }
 
-RamkaOkna TwzForma::ZbudujRamke()
+void TwzForma::ZbudujRamke(RamkaOkna& r)
 {
-    RamkaOkna r;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -241,7 +240,28 @@ RamkaOkna TwzForma::ZbudujRamke()
     r.labTytulOkna->setText(windowTitle());
     r.labTytulOkna->adjustSize();
     r.panTop->UstawPrzyciskZamknij();
-    return r;
+}
+
+QWidget* TwzForma::DodajZawartosc(const RamkaOkna& ramka)
+{
+    auto* zawartosc = new QWidget(ramka.panCenter);
+    zawartosc->setObjectName(QStringLiteral("pnlZawartosc"));
+    ramka.uklad->addWidget(zawartosc, 1);
+    return zawartosc;
+}
+
+QLabel* EtykietaOkna(QWidget* rodzic, const QString& nazwa, const QString& tekst, int piksele, bool gruba,
+                     const QPoint& miejsce)
+{
+    auto* label = new QLabel(tekst, rodzic);
+    label->setObjectName(nazwa);
+    label->setFont(CzcionkaPiksele(RodzinaTahoma(), piksele, gruba));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, kolory::Etykieta);
+    label->setPalette(p);
+    label->move(miejsce);
+    label->adjustSize();
+    return label;
 }
 
 PanelKoloru* TwzForma::DodajPasekPrzyciskow(const RamkaOkna& ramka, const QString& nazwa)
@@ -275,19 +295,9 @@ TwzShow::TwzShow(QWidget* owner)
     setWindowTitle(QStringLiteral("wzShow"));
     resize(575, 395);
 
-    const RamkaOkna ramka = ZbudujRamke();
-    panTop = ramka.panTop;
-    labTytulOkna = ramka.labTytulOkna;
-    btnClose = ramka.btnClose;
-    panBottom = ramka.panBottom;
-    panLeft = ramka.panLeft;
-    panRight = ramka.panRight;
-    panCenter = ramka.panCenter;
-
-    pnlZawartosc = new QWidget(panCenter);
-    pnlZawartosc->setObjectName(QStringLiteral("pnlZawartosc"));
-    ramka.uklad->addWidget(pnlZawartosc, 1);
-    pnlPrzyciski = DodajPasekPrzyciskow(ramka, QStringLiteral("pnlPrzyciski"));
+    ZbudujRamke(*this);
+    pnlZawartosc = DodajZawartosc(*this);
+    pnlPrzyciski = DodajPasekPrzyciskow(*this, QStringLiteral("pnlPrzyciski"));
 
     btnZamknij = PrzyciskOkna(pnlPrzyciski, QStringLiteral("btnZamknij"), QStringLiteral("Zamknij"),
                               QRect(475, 8, 90, 23));

@@ -65,6 +65,9 @@ struct RamkaOkna {
 
 // A picture button showing its caption, at `miejsce` on `rodzic`.
 TVevavuButton* PrzyciskOkna(QWidget* rodzic, const QString& nazwa, const QString& napis, const QRect& miejsce);
+// A label of a window's content: Tahoma of that many pixels in the label colour.
+QLabel* EtykietaOkna(QWidget* rodzic, const QString& nazwa, const QString& tekst, int piksele, bool gruba,
+                     const QPoint& miejsce);
 
 class TwzForma : public QDialog {
     Q_OBJECT
@@ -116,7 +119,9 @@ protected:
     // Builds the drawn frame over the whole window; from then on its title
     // follows the window title and its close button keeps 6 pixels from the
     // right edge.
-    RamkaOkna ZbudujRamke();
+    void ZbudujRamke(RamkaOkna& ramka);
+    // Adds the content panel pnlZawartosc, taking the frame's free height.
+    QWidget* DodajZawartosc(const RamkaOkna& ramka);
     // Adds the 40-pixel button strip at the bottom of the frame's content.
     PanelKoloru* DodajPasekPrzyciskow(const RamkaOkna& ramka, const QString& nazwa);
 
@@ -126,18 +131,11 @@ private:
     bool FLoaded = false;
 };
 
-class TwzShow : public TwzForma {
+class TwzShow : public TwzForma, public RamkaOkna {
     Q_OBJECT
 public:
     explicit TwzShow(QWidget* owner = nullptr);
 
-    PasekTytulu* panTop = nullptr;
-    QLabel* labTytulOkna = nullptr;
-    TVevavuButton* btnClose = nullptr;
-    PanelKoloru* panBottom = nullptr;
-    PanelKoloru* panLeft = nullptr;
-    PanelKoloru* panRight = nullptr;
-    PanelKoloru* panCenter = nullptr;
     QWidget* pnlZawartosc = nullptr;
     PanelKoloru* pnlPrzyciski = nullptr;
     TVevavuButton* btnZamknij = nullptr;
