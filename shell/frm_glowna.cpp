@@ -972,6 +972,12 @@ bool TfrmGlowna::czyHelpMozeUdostepnicZmianeKrsu() const {
     }
 }
 
+void TfrmGlowna::UkryjOknoPomocy()
+{
+    if (OknoPomocy && OknoPomocy->isVisible())
+        OknoPomocy->hide();
+}
+
 void TfrmGlowna::przepiszKRSHelpowy(const QString& krs) {
     if (kreator_)
         kreator_->wstawKRSHelpowy(krs);

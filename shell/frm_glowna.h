@@ -189,6 +189,7 @@ public:
     // The guide at a topic, in the program's help window.
     void ShowHelpWithParameter(const QString& AParametr) override;
     void OtworzRachunekIRB(const QString& ANumer) override;
+    void UkryjOknoPomocy() override;
     void WczytajOpcje();
     void zapiszOpcje_save(const QString& ARodzajOpcji) override;
     void zapiszEmailFormularzaPodziekowan(const QString& email) override;

@@ -265,6 +265,12 @@ TEST(TfrmGlowna, TheGuideIsMadeHiddenAtStartAndTheHelpMenuOpensItsTopics)
     InstalujGlowna(nullptr);
     EXPECT_EQ(OknoPomocy->WebBrowser->page().fileName(), QStringLiteral("nip_czy_pesel.htm"));
     EXPECT_EQ(OknoPomocy->parameter, QStringLiteral("nip_czy_pesel"));
+    // A list or editor window that opens hides the guide.
+    EXPECT_TRUE(OknoPomocy->isVisible());
+    InstalujGlowna(&glowna);
+    davevo::Glowna().UkryjOknoPomocy();
+    InstalujGlowna(nullptr);
+    EXPECT_FALSE(OknoPomocy->isVisible());
 
     // The real 1.5% page offers its organisations; with no set open nothing
     // takes the number, and the guide hides.
