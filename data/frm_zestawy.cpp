@@ -100,4 +100,11 @@ bool EdytujZestaw(QString& nazwa, QString& opis)
     return true;
 }
 
+bool WybierzZestaw()
+{
+    TfrmZestawyBrow okno(QApplication::activeWindow());
+    okno.ShowModal();
+    return okno.BrowserIsOK();
+}
+
 } // namespace davevo

@@ -46,4 +46,9 @@ public:
 // what was entered. Installed at start as the saving's set editor.
 bool EdytujZestaw(QString& nazwa, QString& opis);
 
+// Picks the set to open: the sets' list shown modally; true when a set was
+// confirmed, which stays the current row of the declaration table for the
+// loading to read. Installed at start as the open command's browser.
+bool WybierzZestaw();
+
 } // namespace davevo

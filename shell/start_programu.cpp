@@ -27,6 +27,7 @@ StartProgramu::~StartProgramu() {
     if (glowna_ && &Glowna() == glowna_.get())
         InstalujGlowna(nullptr);
     EdytorZestawu = nullptr;
+    PrzegladarkaZestawow = nullptr;
     if (opcjeObliczen_ && &Opcje() == opcjeObliczen_.get())
         InstalujOpcje(nullptr);
     opcjeObliczen_.reset();
@@ -53,6 +54,8 @@ bool StartProgramu::Uruchom() {
     InstalujGlowna(glowna_.get());
     // Saving a set names it in the set editor.
     EdytorZestawu = EdytujZestaw;
+    // The open command picks the set in the saved sets' list.
+    PrzegladarkaZestawow = WybierzZestaw;
 
     // Every form kind's calculation class, reading the main window's options.
     ZarejestrujKlasyObliczen();

@@ -167,3 +167,31 @@ TEST_F(ZestawyTest, SavingASetNamesItInTheSetEditor)
     };
     EXPECT_FALSE(SavedSetStore::installed()->editSet(nazwa, opis));
 }
+
+TEST_F(ZestawyTest, TheOpenCommandsPickerLeavesTheConfirmedSetCurrent)
+{
+    dodaj("Kowalski", 1, "");
+    dodaj("Nowak", 1, "");
+    dodaj(u("Wiśniewska"), 3, "");
+    // Double click on the middle row confirms it.
+    baza.services.modal.handlers["frmZestawyBrow"] = [](QDialog& d) {
+        auto& okno = static_cast<TfrmZestawyBrow&>(d);
+        okno.show();
+        EXPECT_EQ(okno.srcDane()->recordCount(), 3);
+        test::kliknijZ(okno.grdDane->viewport(), okno.grdDane->CellRect(0, 1).center());
+        okno.grdDaneDblClick();
+        return okno.result();
+    };
+    ASSERT_TRUE(WybierzZestaw());
+    EXPECT_EQ(DatabaseSetStore().currentSet().nazwa, "Nowak");
+
+    // Cancelling picks nothing, even after moving to a row.
+    baza.services.modal.handlers["frmZestawyBrow"] = [](QDialog& d) {
+        auto& okno = static_cast<TfrmZestawyBrow&>(d);
+        okno.show();
+        test::kliknijZ(okno.grdDane->viewport(), okno.grdDane->CellRect(0, 2).center());
+        okno.actWyborAnuluj->trigger();
+        return okno.result();
+    };
+    EXPECT_FALSE(WybierzZestaw());
+}

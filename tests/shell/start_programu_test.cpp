@@ -4,6 +4,8 @@
 #include "calc/opcje_obliczen.h"
 
 #include "data/baza_danych.h"
+#include "data/frm_zestawy.h"
+#include "data/kreator_dane.h"
 #include "data/zaszyfrowane_ini.h"
 #include "platform/net/fake_http_client.h"
 #include "shell/frm_glowna.h"
@@ -196,4 +198,31 @@ TEST(StartProgramu, WindowsBelowTheMainWindowReadItsOptionsUntilTheEnd) {
     }
     EXPECT_EQ(&Glowna(), &GlownaDomyslna());
     EXPECT_TRUE(Glowna().opcje().opcje_jedynySlusznyUS.isEmpty());
+}
+
+TEST(StartProgramu, TheOpenCommandListsTheSavedSetsInTheSetsBrowser) {
+    test::FakeServices services;
+    test::TempProgramFolder folder;
+    zapiszOpcje(folder, QStringLiteral("[opcje]\r\n"));
+    FakeHttpClient http;
+    {
+        StartProgramu start(http);
+        ASSERT_TRUE(start.Uruchom());
+        start.baza()->conPolaczenie.exec(
+            QStringLiteral("INSERT INTO DEKLARACJA (ID_PODATNIK, NAZWA, METODA, NOTATKA, DANE) VALUES (0, ?, 1, '', '')"),
+            {QStringLiteral("Kowalski 2025")});
+        QStringList pokazane;
+        services.modal.handlers[QStringLiteral("frmZestawyBrow")] = [&](QDialog& okno) {
+            auto& lista = static_cast<TfrmZestawyBrow&>(okno);
+            lista.show();
+            for (int i = 0; i < lista.srcDane()->recordCount(); ++i)
+                pokazane << lista.srcDane()->valueAt(i, QStringLiteral("NAZWA")).toString();
+            lista.actWyborAnuluj->trigger();
+            return lista.result();
+        };
+        start.glowna()->OtworzZestaw();
+        EXPECT_EQ(pokazane, QStringList{QStringLiteral("Kowalski 2025")});
+        EXPECT_TRUE(services.messages.shown.empty());
+    }
+    EXPECT_FALSE(PrzegladarkaZestawow) << "the browser goes with the program";
 }
