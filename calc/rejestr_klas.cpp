@@ -6,6 +6,7 @@
 #include "calc/pitd_calc.h"
 #include "calc/pit2k_calc.h"
 #include "calc/pit38_calc.h"
+#include "calc/pit36_calc.h"
 
 namespace davevo {
 
@@ -19,6 +20,8 @@ void ZarejestrujKlasyObliczen()
     RejestrujKlaseObliczen(dPIT2K, &TVXTCalcDataPIT2K::Klasa());
     RejestrujKlaseObliczen(dPITB, &TVXTCalcDataPITB::Klasa());
     RejestrujKlaseObliczen(dPIT38, &TVXTCalcDataPIT38::Klasa());
+    RejestrujKlaseObliczen(dPIT36, &TVXTCalcDataPIT36::Klasa());
+    RejestrujKlaseObliczen(dPIT36S, &TVXTCalcDataPIT36::Klasa());
 }
 
 } // namespace davevo
