@@ -90,12 +90,17 @@ void naglowek(TVXTReport* r)
 }
 
 // A person's agricultural revenue and costs are the totals of the person's
-// PIT/DS when there is one.
-void typyKomorekRolnych(TVXTReport* r, bool malz)
+// PIT/DS while there is one, and typed otherwise. The spouse's follow only
+// while the spouse's cells are open at all.
+void typyKomorekRolnych(TVXTReport* r)
 {
-    const TVXTCellType typ = pit36::IleZal(r, "PIT/DS", pit36::osoba(malz)) >= 1 ? etCalculated : etEditable;
-    r->GetCell(wpis("doch_przych_rolna", malz))->SetCellType(typ);
-    r->GetCell(wpis("doch_koszt_rolna", malz))->SetCellType(typ);
+    for (bool malz : {false, true}) {
+        if (malz && !TVXTCalcDataBaza::CzyMalzonek())
+            continue;
+        const TVXTCellType typ = pit36::IleZal(r, "PIT/DS", pit36::osoba(malz)) >= 1 ? etCalculated : etEditable;
+        r->GetCell(wpis("doch_przych_rolna", malz))->SetCellType(typ);
+        r->GetCell(wpis("doch_koszt_rolna", malz))->SetCellType(typ);
+    }
 }
 
 const QStringList ListaMalzonka = [] {
@@ -162,6 +167,9 @@ void TVXTCalcDataPIT36::CalcData(TVXTReport* r, TVXTCustomCell* ACell) const
     if (czyPIT36S(r)) {
         pit36::ObliczPIT36S(r, ACell);
     } else {
+        // A PIT/DS added or removed since the load changes who fills the
+        // agricultural cells.
+        typyKomorekRolnych(r);
         pit36::DochodyZeZrodel(r, ACell);
         pit36::OdliczeniaIPodstawa(r, ACell);
         pit36::PodatekIRozliczenie(r);
@@ -173,10 +181,8 @@ void TVXTCalcDataPIT36::LoadData(TVXTReport* r) const
 {
     TVXTCalcDataBaza::LoadData(r);
     naglowek(r);
-    if (!czyPIT36S(r)) {
-        typyKomorekRolnych(r, false);
-        typyKomorekRolnych(r, true);
-    }
+    if (!czyPIT36S(r))
+        typyKomorekRolnych(r);
     if (CzyPierwszyRaz(r)) {
         if (Metoda() == kmAktywna) {
             if (!Dane().CzyMasowyImport) {
@@ -206,14 +212,12 @@ void TVXTCalcDataPIT36::DisableEnableEditCells(TVXTReport* r) const
         else
             DisableEditCell(r, c);
     }
-    if (malzonek) {
-        // Cells of the list the calculation writes stay calculated: the
-        // spouse's income to be taxed always, the agricultural revenue and
-        // costs while the spouse has a PIT/DS.
+    // Cells of the list the calculation writes stay calculated: the spouse's
+    // income to be taxed always, the agricultural revenue and costs while the
+    // spouse has a PIT/DS.
+    if (malzonek)
         r->GetCell(p36("wierzytelnosci_wartosc_nierodliczonych_malz"))->SetCellType(etCalculated);
-        if (pit36::IleZal(r, "PIT/DS", tpMalzonek) >= 1)
-            typyKomorekRolnych(r, true);
-    }
+    typyKomorekRolnych(r);
 }
 
 void TVXTCalcDataPIT36::PrintReport(TVXTReport* r) const
