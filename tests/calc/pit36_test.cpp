@@ -476,6 +476,44 @@ TEST_F(Pit36Test, a_correction_prints_without_the_allocation_on_the_copy_only)
     EXPECT_EQ(r->GetCell(QStringLiteral("kom_pit36_rok"))->AsInteger(), RokPodatkowy);
 }
 
+// The estate above the first threshold of the scale: PIT/B and PIT/O
+// calculated, the PIT/IP tax and the foreign credit typed into their totals.
+TEST_F(Pit36Test, the_estate_adds_the_pitip_tax_and_takes_the_foreign_credit)
+{
+    auto zestaw = build(QStringLiteral("--form PIT-36S --attach PIT/B --attach PIT/O --attach PIT/IP --attach PIT/ZG"),
+                        cells({"PIT/B\tkom_pitB_dzial_1_przychod\t250000", "PIT/B\tkom_pitB_dzial_1_koszt\t60000",
+                               "PIT/O\tkom_pitO_internet_podatnik\t500",
+                               "PIT-36S\tkom_pit36_doch_dzialanosc_zaliczka\t15000",
+                               "PIT-36S\tkom_pit36_suma_wp_zaliczek\t15000"}));
+    auto att = [&](const char* report, const char* cell, double v) {
+        zestaw->Raport(QLatin1String(report))->GetCell(QLatin1String(cell))->SetAsFloat(v);
+    };
+    att("PIT/IP", "kom_pitIP_obliczony_podatek_po_odliczeniach", 617);
+    att("PIT/ZG", "kom_pitZG_razem_art27_ust9", 10000);
+    att("PIT/ZG", "kom_pitZG_razem_podatek", 500);
+    TVXTReport* r = zestaw->Raport(QStringLiteral("PIT-36S"));
+    r->CalcData(nullptr);
+    r->CalcData(nullptr);
+
+    const std::pair<const char*, double> expected[] = {
+        {"kom_pit36_doch_1_dzial_dochod", 190000},
+        {"kom_pit36_dochod_po_odliczeniach_podatnik", 189500},
+        {"kom_pit36_podstawa_obliczenia_podatku", 189500},
+        {"kom_pit36_obliczony_podatek", 33040},      // 10,800 + 69,500 x 32%
+        {"kom_pit36_podatek_zagranica_podatnik", 500}, // the tax paid abroad, below its share of the tax
+        {"kom_pit36_podatek", 32540},
+        {"kom_pit36_podatek_nalezny", 32540},
+        {"kom_pit36_podatek_pitip", 617},
+        {"kom_pit36_kwota_do_zaplaty", 18157},
+        {"kom_pit36_nadplata", 0},
+    };
+    for (const auto& [cell, v] : expected)
+        EXPECT_DOUBLE_EQ(value(r, cell), v) << cell;
+    EXPECT_EQ(r->GetCell(QStringLiteral("kom_pit36_zal_pitIP"))->AsInteger(), 1);
+    EXPECT_EQ(r->GetCell(QStringLiteral("kom_pit36_zal_pitZG"))->AsInteger(), 1);
+    EXPECT_EQ(r->GetCell(QStringLiteral("kom_pit36_zal_pitO"))->AsInteger(), 1);
+}
+
 TEST_F(Pit36Test, attachment_counts_of_sser_and_pitse_follow_the_active_forms_only)
 {
     for (TKreatorMetoda metoda : {kmAktywna, kmKreator}) {
