@@ -9,6 +9,7 @@
 #include "data/kreator_dane.h"
 #include "data/okno_glowne.h"
 #include "data/parametry_podatkowe.h"
+#include "data/szukaj_userow.h"
 #include "platform/db/db_error.h"
 #include "platform/shell/program_folder.h"
 #include "shell/frm_glowna.h"
@@ -31,6 +32,7 @@ StartProgramu::~StartProgramu() {
     if (opcjeObliczen_ && &Opcje() == opcjeObliczen_.get())
         InstalujOpcje(nullptr);
     opcjeObliczen_.reset();
+    szukajUserow_.reset();
     glowna_.reset();
     if (dmBazaDanych == baza_.get())
         dmBazaDanych = nullptr;
@@ -61,6 +63,10 @@ bool StartProgramu::Uruchom() {
     ZarejestrujKlasyObliczen();
     opcjeObliczen_ = std::make_unique<OpcjeObliczenGlownej>(*glowna_, *glowna_);
     InstalujOpcje(opcjeObliczen_.get());
+
+    // The one search of the disks for older data, kept between uses.
+    szukajUserow_ = std::make_unique<TfrmSzukajUserowShow>();
+    frmSzukajUserowShow = szukajUserow_.get();
 
     QGuiApplication::setApplicationDisplayName(TytulAplikacji());
 

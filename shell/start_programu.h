@@ -15,6 +15,7 @@ class HttpClient;
 class TdmBazaDanych;
 class TfrmGlowna;
 class OpcjeObliczenGlownej;
+class TfrmSzukajUserowShow;
 
 class StartProgramu {
 public:
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<TdmBazaDanych> baza_;
     std::unique_ptr<TfrmGlowna> glowna_;
     std::unique_ptr<OpcjeObliczenGlownej> opcjeObliczen_;
+    std::unique_ptr<TfrmSzukajUserowShow> szukajUserow_;
 };
 
 // The application title: the program name, a blank and the tax year.

@@ -6,6 +6,7 @@
 #include "data/baza_danych.h"
 #include "data/frm_zestawy.h"
 #include "data/kreator_dane.h"
+#include "data/szukaj_userow.h"
 #include "data/zaszyfrowane_ini.h"
 #include "platform/net/fake_http_client.h"
 #include "shell/frm_glowna.h"
@@ -225,4 +226,18 @@ TEST(StartProgramu, TheOpenCommandListsTheSavedSetsInTheSetsBrowser) {
         EXPECT_TRUE(services.messages.shown.empty());
     }
     EXPECT_FALSE(PrzegladarkaZestawow) << "the browser goes with the program";
+}
+
+TEST(StartProgramu, TheDiskSearchWindowIsMadeAtStartAndGoesWithTheProgram) {
+    test::FakeServices services;
+    test::TempProgramFolder folder;
+    zapiszOpcje(folder, QStringLiteral("[opcje]\r\n"));
+    FakeHttpClient http;
+    {
+        StartProgramu start(http);
+        ASSERT_TRUE(start.Uruchom());
+        ASSERT_NE(frmSzukajUserowShow, nullptr);
+        EXPECT_EQ(frmSzukajUserowShow->NazwaPliku(), QStringLiteral("Dane.db"));
+    }
+    EXPECT_EQ(frmSzukajUserowShow, nullptr);
 }

@@ -2,6 +2,8 @@
 // PNG files, so their look can be checked without a display.
 
 #include "data/baza_danych.h"
+#include "data/frm_podatnicy.h"
+#include "data/frm_podatnicy_edytor.h"
 #include "data/frm_zestawy.h"
 #include "data/komunikat_okno.h"
 #include "data/wz_forma.h"
@@ -17,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolButton>
@@ -266,6 +269,55 @@ bool zestawy()
     return ok;
 }
 
+// The register of persons with three persons, and the person editor in its
+// three modes: a new taxpayer, an employee, a non-resident employee.
+bool podatnicy()
+{
+    QTemporaryDir dir;
+    TdmBazaDanych baza(dir.filePath(QStringLiteral("Dane.db")));
+    baza.DataModuleCreate();
+    dmBazaDanych = &baza;
+    const char* osoby[][3] = {{"Jan", "Kowalski", "44051401359"},
+                              {"Anna", "Nowak", "02070803628"},
+                              {"Żaneta", "Wiśniewska", "5260250274"}};
+    for (const auto& o : osoby) {
+        QSqlQuery a = baza.conPolaczenie.exec(QStringLiteral("INSERT INTO ADRES (KRAJ) VALUES ('POLSKA')"));
+        baza.conPolaczenie.exec(
+            QStringLiteral("INSERT INTO PODATNIK (IMIE1, NAZWISKO, PESEL_NIP, ID_ADRES) VALUES (?, ?, ?, ?)"),
+            {QString::fromUtf8(o[0]), QString::fromUtf8(o[1]), QString::fromUtf8(o[2]), a.lastInsertId()});
+    }
+    bool ok = true;
+    {
+        TfrmPodatnicyBrow lista;
+        lista.show();
+        ok &= zapisz(tools::grabWidget(lista), QStringLiteral("podatnicy_lista.png"));
+    }
+    const struct {
+        bool pracownik, nierezydent;
+        const char* plik;
+    } tryby[] = {{false, false, "podatnik_nowy.png"}, {true, false, "podatnik_pracownik.png"},
+                 {true, true, "podatnik_nierezydent.png"}};
+    for (const auto& t : tryby) {
+        TfrmPodatnicyEdytor e;
+        e.czyNowy = true;
+        e.fCzyPracownikEdit = t.pracownik;
+        e.fCzyNierezydentIFTEdit = t.nierezydent;
+        e.edtKraj->SetValue(QStringLiteral("POLSKA"));
+        e.rbRezydentNie->setChecked(t.nierezydent);
+        e.show();
+        e.edtImie->setText(QStringLiteral("Jan"));
+        e.edtNazwisko->setText(QStringLiteral("Kowalski"));
+        if (!t.nierezydent)
+            e.edtPeselNip->setText(QStringLiteral("44051401359"));
+        e.edtKodPocztowy->setText(QStringLiteral("00-001"));
+        e.edtMiejscowosc->setEditText(QStringLiteral("Warszawa"));
+        e.edtNrDomu->setText(QStringLiteral("1"));
+        ok &= zapisz(tools::grabWidget(e), QString::fromUtf8(t.plik));
+    }
+    dmBazaDanych = nullptr;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -279,6 +331,6 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "cannot create " << folder << Qt::endl;
         return 2;
     }
-    const bool ok = komunikaty() && okna() && zestawy();
+    const bool ok = komunikaty() && okna() && zestawy() && podatnicy();
     return ok ? 0 : 1;
 }
