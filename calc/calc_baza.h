@@ -68,6 +68,12 @@ inline bool B(const TVXTReport* r, const QString& name) { return r->GetCell(name
 inline void SetB(const TVXTReport* r, const QString& name, bool v) { r->GetCell(name)->SetAsBoolean(v); }
 inline void SetI(const TVXTReport* r, const QString& name, int v) { r->GetCell(name)->SetAsInteger(v); }
 inline double Max0(double x) { return x >= 0 ? x : 0; }
+// An income and its loss as a pair from revenue and costs: one of them is 0.
+inline void DochodIStrata(const TVXTReport* r, const QString& dochod, const QString& strata, double przychod, double koszt)
+{
+    SetF(r, dochod, Max0(przychod - koszt));
+    SetF(r, strata, Max0(koszt - przychod));
+}
 // The sum of the named cells' shown values.
 double Suma(const TVXTReport* r, std::initializer_list<QString> names);
 double Suma(const TVXTReport* r, const QStringList& names);

@@ -1,6 +1,7 @@
 #include "calc/pit2k_calc.h"
 
 #include "calc/pito_calc.h"
+#include "calc/zalacznik_wspolne.h"
 #include "forms/vxt_annex_list.h"
 
 #include <algorithm>
@@ -13,15 +14,6 @@ QString pB(const QString& item) { return QStringLiteral("kom_pitB_") + item; }
 QString pB(const char* item) { return pB(QLatin1String(item)); }
 QString spolka(int n, const char* item) { return pB(QStringLiteral("spolka_%1_").arg(n) + QLatin1String(item)); }
 
-const QString PITB = QStringLiteral("PIT/B");
-
-// The person's sum of a cell over the master's PIT/B copies, this one included.
-double SumaKopii(const TVXTReport* r, const QString& cell)
-{
-    const TVXTReport* m = r->MasterReport();
-    return m ? m->AnnexList().SumCellByNameFloat(PITB, cell, r->TypeTag, nullptr) : F(r, cell);
-}
-
 double udzial(const TVXTReport* r, int n, const char* kwota)
 {
     return F(r, spolka(n, "udzial")) / 100 * F(r, spolka(n, kwota));
@@ -32,7 +24,7 @@ double udzial(const TVXTReport* r, int n, const char* kwota)
 void udzialZwolnionyWMasterze(TVXTReport* r)
 {
     SetF(r, pB("spolki_przychod_podatnik_bez_zwolnien_POMOC"), udzial(r, 1, "przychod") + udzial(r, 2, "przychod"));
-    const double suma = SumaKopii(r, pB("spolki_przychod_podatnik_bez_zwolnien_POMOC"));
+    const double suma = SumaKopiiOsoby(r, pB("spolki_przychod_podatnik_bez_zwolnien_POMOC"));
     TVXTReport* m = r->MasterReport();
     if (suma <= 0 || !m)
         return;
@@ -64,12 +56,6 @@ double udzialZwolniony(const TVXTReport* r)
     return 0;
 }
 
-void dochodIStrata(TVXTReport* r, const QString& dochod, const QString& strata, double przychod, double koszt)
-{
-    SetF(r, dochod, Max0(przychod - koszt));
-    SetF(r, strata, Max0(koszt - przychod));
-}
-
 void spolkaPodatnika(TVXTReport* r, int n)
 {
     const double q = udzialZwolniony(r);
@@ -82,22 +68,18 @@ void spolkaPodatnika(TVXTReport* r, int n)
     const double pomocKoszt = F(r, spolka(n, "koszt_podatnik_POMOC"));
     SetF(r, spolka(n, "koszt_podatnik"),
          pomocKoszt > 0 ? pomocKoszt : udzial(r, n, "koszt") + F(r, spolka(n, "koszt_indywidualny_podatnik_POMOC")));
-    dochodIStrata(r, spolka(n, "dochod"), spolka(n, "strata"), F(r, spolka(n, "przychod")), F(r, spolka(n, "koszt")));
-    dochodIStrata(r, spolka(n, "dochod_podatnik"), spolka(n, "strata_podatnik"), F(r, spolka(n, "przychod_podatnik")),
+    DochodIStrata(r, spolka(n, "dochod"), spolka(n, "strata"), F(r, spolka(n, "przychod")), F(r, spolka(n, "koszt")));
+    DochodIStrata(r, spolka(n, "dochod_podatnik"), spolka(n, "strata_podatnik"), F(r, spolka(n, "przychod_podatnik")),
                   F(r, spolka(n, "koszt_podatnik")));
 }
 
 void sumyKopii(TVXTReport* r)
 {
-    SetF(r, pB("przychod"), SumaKopii(r, pB("dzial_1_przychod")) + SumaKopii(r, spolka(1, "przychod_podatnik")) + SumaKopii(r, spolka(2, "przychod_podatnik")));
-    SetF(r, pB("koszt"), SumaKopii(r, pB("dzial_1_koszt")) + SumaKopii(r, spolka(1, "koszt_podatnik")) + SumaKopii(r, spolka(2, "koszt_podatnik")));
-    dochodIStrata(r, pB("dochod"), pB("strata"), F(r, pB("przychod")), F(r, pB("koszt")));
-    const TVXTReport* m = r->MasterReport();
+    SetF(r, pB("przychod"), SumaKopiiOsoby(r, pB("dzial_1_przychod")) + SumaKopiiOsoby(r, spolka(1, "przychod_podatnik")) + SumaKopiiOsoby(r, spolka(2, "przychod_podatnik")));
+    SetF(r, pB("koszt"), SumaKopiiOsoby(r, pB("dzial_1_koszt")) + SumaKopiiOsoby(r, spolka(1, "koszt_podatnik")) + SumaKopiiOsoby(r, spolka(2, "koszt_podatnik")));
+    DochodIStrata(r, pB("dochod"), pB("strata"), F(r, pB("przychod")), F(r, pB("koszt")));
     SetF(r, pB("prawa_wlasnosci_art30ca_ust1"),
-         m ? m->AnnexList().SumCellByNameFloat(QStringLiteral("PIT/IP"),
-                                               QStringLiteral("kom_pitIP_dochod_z_kwalifikowanych_praw_art30ca_ust1"),
-                                               r->TypeTag, nullptr)
-           : 0);
+         SumaZalacznikowOsoby(r, QStringLiteral("PIT/IP"), QStringLiteral("kom_pitIP_dochod_z_kwalifikowanych_praw_art30ca_ust1")));
     const double prawa = F(r, pB("prawa_wlasnosci_art30ca_ust1"));
     SetF(r, pB("strata_po_zmniejszeniu"), Max0(F(r, pB("strata")) - prawa));
     SetF(r, pB("dochod_podlegajacy_doliczeniu"), Max0(prawa - F(r, pB("strata"))));
@@ -132,7 +114,7 @@ void TVXTCalcDataPITB::CalcData(TVXTReport* r, TVXTCustomCell* ACell) const
 {
     TVXTCalcDataBaza::CalcData(r, ACell);
     SetI(r, pB("ile_zalacznikow"), r->ReportNumber + 1);
-    dochodIStrata(r, pB("dzial_1_dochod"), pB("dzial_1_strata"), F(r, pB("dzial_1_przychod")), F(r, pB("dzial_1_koszt")));
+    DochodIStrata(r, pB("dzial_1_dochod"), pB("dzial_1_strata"), F(r, pB("dzial_1_przychod")), F(r, pB("dzial_1_koszt")));
     if (Metoda() == kmAktywna)
         udzialZwolnionyWMasterze(r);
     spolkaPodatnika(r, 1);
@@ -144,17 +126,10 @@ void TVXTCalcDataPITB::CalcData(TVXTReport* r, TVXTCustomCell* ACell) const
 void TVXTCalcDataPITB::LoadData(TVXTReport* r) const
 {
     TVXTCalcDataBaza::LoadData(r);
-    TKreatorDaneNode& g = Globalne();
-    SetI(r, pB("rok"), g.GetWartoscAsInteger(QStringLiteral("rok_deklaracyjny")));
-    const QString o = r->TypeTag == tpPodatnik ? QStringLiteral("pod") : QStringLiteral("mal");
-    const QString id = g.GetWartoscAsString(o + QStringLiteral("_PESEL_NIP"));
-    if (id.trimmed().size() == 10)
-        SetS(r, pB("NIP_podatnik"), id);
-    SetS(r, pB("nazwisko_podatnik"), g.GetWartoscAsString(o + QStringLiteral("_Nazwisko")));
-    SetS(r, pB("imie_podatnik"), g.GetWartoscAsString(o + QStringLiteral("_Imie1")));
-    r->GetCell(pB("data_ur_podatnik"))->SetAsDate(g.GetWartoscAsDate(o + QStringLiteral("_dataur")));
-    if (CzyPierwszyRaz(r))
-        ZakonczPierwszyRaz(r);
+    RokZalacznika(r, pB("rok"));
+    TozsamoscZKreatora(r, {pB("NIP_podatnik"), pB("nazwisko_podatnik"), pB("imie_podatnik"), pB("data_ur_podatnik")},
+                       RegulaIdentyfikatora::TylkoNIP);
+    PierwszyRazBezDomyslnych(*this, r);
 }
 
 } // namespace davevo

@@ -125,23 +125,17 @@ void rozdzielZwolnienia(TVXTReport* r, TVXTCustomCell* ACell)
     }
 }
 
-void dochodIStrata(TVXTReport* r, const QString& dochod, const QString& strata, double przychod, double koszt)
-{
-    SetF(r, dochod, Max0(przychod - koszt));
-    SetF(r, strata, Max0(koszt - przychod));
-}
-
 void dochodyZeZrodel(TVXTReport* r, bool malz)
 {
     const KomorkiOsoby& k = komorkiOsoby(malz);
-    dochodIStrata(r, p37("praca_dochod") + k.prefiksPracy, p37("praca_strata") + k.prefiksPracy,
+    DochodIStrata(r, p37("praca_dochod") + k.prefiksPracy, p37("praca_strata") + k.prefiksPracy,
                   sumaWpisow(r, PrzychodyPracy, malz), sumaWpisow(r, KosztyPracy, malz));
     SetF(r, k.emerytura, F(r, wpis("doch_przych_emerytury", malz)));
-    dochodIStrata(r, k.dzieloDochod, k.dzieloStrata, sumaWpisow(r, PrzychodyDziela, malz),
+    DochodIStrata(r, k.dzieloDochod, k.dzieloStrata, sumaWpisow(r, PrzychodyDziela, malz),
                   sumaWpisow(r, KosztyDziela, malz));
-    dochodIStrata(r, p37("prawa_dochod") + k.prefiksPraw, p37("prawa_strata") + k.prefiksPraw,
+    DochodIStrata(r, p37("prawa_dochod") + k.prefiksPraw, p37("prawa_strata") + k.prefiksPraw,
                   sumaWpisow(r, PrzychodyPraw, malz), sumaWpisow(r, KosztyPraw, malz));
-    dochodIStrata(r, p37("inne_dochod") + k.prefiksInnych, p37("inne_strata") + k.prefiksInnych,
+    DochodIStrata(r, p37("inne_dochod") + k.prefiksInnych, p37("inne_strata") + k.prefiksInnych,
                   F(r, wpis("doch_przych_inne", malz)), F(r, wpis("doch_koszt_inne", malz)));
     SetF(r, k.praktyki, F(r, wpis("doch_przych_inne_praktyki", malz)));
     SetF(r, k.zasilki, F(r, wpis("doch_przych_inne_zasilki_maciez", malz)));

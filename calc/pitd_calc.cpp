@@ -10,22 +10,10 @@ namespace {
 
 QString pD(const char* item) { return QStringLiteral("kom_pitD_") + QLatin1String(item); }
 
-// A limit no amount reaches: the savings amount is bounded by its own cap only.
-constexpr double BezLimitu = 1000000000.0;
-
-// The group's current cell: its first on a full pass, the edited cell when it
-// is one of the group's; nullptr when another cell was edited.
-TVXTCustomCell* biezaca(TVXTReport* r, TVXTCustomCell* ACell, const QStringList& grupa)
-{
-    if (!ACell)
-        return r->GetCell(grupa.first());
-    return grupa.contains(ACell->name()) ? ACell : nullptr;
-}
-
 void rozdziel(TVXTReport* r, TVXTCustomCell* ACell, const QStringList& grupa, double limit, double limitWlasny = 0,
               bool flaga = false)
 {
-    if (TVXTCustomCell* c = biezaca(r, ACell, grupa))
+    if (TVXTCustomCell* c = EdytowanaWGrupie(r, ACell, grupa))
         RozdzielLimit(r, c, c->RealAsFloat(), limit, grupa, limitWlasny, flaga);
 }
 

@@ -7,6 +7,14 @@
 #include "calc/pit2k_calc.h"
 #include "calc/pit38_calc.h"
 #include "calc/pit36_calc.h"
+#include "calc/pitbr_calc.h"
+#include "calc/pitds_calc.h"
+#include "calc/pitip_calc.h"
+#include "calc/pitm_calc.h"
+#include "calc/pitpm_calc.h"
+#include "calc/pitse_calc.h"
+#include "calc/pitz_calc.h"
+#include "calc/sser_calc.h"
 
 namespace davevo {
 
@@ -22,6 +30,18 @@ void ZarejestrujKlasyObliczen()
     RejestrujKlaseObliczen(dPIT38, &TVXTCalcDataPIT38::Klasa());
     RejestrujKlaseObliczen(dPIT36, &TVXTCalcDataPIT36::Klasa());
     RejestrujKlaseObliczen(dPIT36S, &TVXTCalcDataPIT36::Klasa());
+    RejestrujKlaseObliczen(dPITZ, &TVXTCalcDataPITZ::Klasa());
+    RejestrujKlaseObliczen(dPITZG, &TVXTCalcDataPITZG::Klasa());
+    RejestrujKlaseObliczen(dPITM, &TVXTCalcDataPITM::Klasa());
+    RejestrujKlaseObliczen(dSSER, &TVXTCalcDataSSER::Klasa());
+    RejestrujKlaseObliczen(dPITSE, &TVXTCalcDataPITSE::Klasa());
+    RejestrujKlaseObliczen(dPITIP, &TVXTCalcDataPITIP::Klasa());
+    RejestrujKlaseObliczen(dPITPM, &TVXTCalcDataPITPM::Klasa());
+    RejestrujKlaseObliczen(dPITNZI, &TVXTCalcDataPITNZI::Klasa());
+    RejestrujKlaseObliczen(dPITMIT, &TVXTCalcDataPITMIT::Klasa());
+    RejestrujKlaseObliczen(dPITWOT, &TVXTCalcDataPITWOT::Klasa());
+    RejestrujKlaseObliczen(dPITBR, &TVXTCalcDataPITBR::Klasa());
+    RejestrujKlaseObliczen(dPITDS, &TVXTCalcDataPITDS::Klasa());
 }
 
 } // namespace davevo

@@ -168,6 +168,13 @@ TVXTCustomCell* BiezacaWGrupie(TVXTReport* AReport, TVXTCustomCell* ACell, const
     return AReport->GetCell(AGroup.first());
 }
 
+TVXTCustomCell* EdytowanaWGrupie(TVXTReport* AReport, TVXTCustomCell* ACell, const QStringList& AGroup)
+{
+    if (!ACell)
+        return AReport->GetCell(AGroup.first());
+    return AGroup.contains(ACell->name()) ? ACell : nullptr;
+}
+
 void UstawCelOPP(TVXTCustomCell* AGoalCell, const QString& AKrs)
 {
     const OpcjeObliczen& o = Opcje();

@@ -17,12 +17,19 @@ namespace davevo {
 class TVXTCustomCell;
 class TVXTReport;
 
+// A shared limit no amount reaches: the group is bounded by its own caps only.
+inline constexpr double BezLimitu = 1000000000.0;
+
 void RozdzielLimit(TVXTReport* AReport, TVXTCustomCell* ACurrentCell, double AValue, double ALimit,
                    const QStringList& AGroup, double AOwnCap, bool AOwnCapFlag);
 
 // The current member of a group: ACell when it is one of the group's cells,
 // otherwise the group's first cell.
 TVXTCustomCell* BiezacaWGrupie(TVXTReport* AReport, TVXTCustomCell* ACell, const QStringList& AGroup);
+// The member a group moves on this pass: its first on a full pass, the
+// edited cell when it is one of the group's; nullptr when another cell was
+// edited (the group stays as it is).
+TVXTCustomCell* EdytowanaWGrupie(TVXTReport* AReport, TVXTCustomCell* ACell, const QStringList& AGroup);
 
 // Fills the goal cell from the goal the options give the KRS number.
 void UstawCelOPP(TVXTCustomCell* AGoalCell, const QString& AKrs);

@@ -71,6 +71,12 @@ inline constexpr double LimitStypendium = 3800.00;
 inline constexpr double LimitNajmu = 100000.00;             // 8.5% up to it, 12.5% above
 inline constexpr double LimitNajmuPodwyzszony = 200000.00;  // one spouse declares all rental revenue
 
+// --- Attachments of the business returns -----------------------------------
+inline constexpr double UdzialRodzicaPITM = 0.5;      // a parent's part of the second PIT/M column
+inline constexpr int StawkaPodatkuIP = 5;             // PIT/IP tax on qualified IP income, percent
+inline constexpr int ProcentDoliczeniaIP = 20;        // PIT/IP add-back of an exempt period, percent
+inline constexpr double UdzialDodatkowejKwotyBR = 0.5; // PIT/BR additional amounts: at most this part of the centre's costs
+
 // --- Texts ------------------------------------------------------------------
 inline constexpr QStringView PodstawaPrawna = u"(Dz.U. z 2022 r. poz. 2463 z późn. zm)";
 inline constexpr QStringView PrefiksMikrorachunku = u"10100071222"; // first 11 digits of a micro-account

@@ -38,14 +38,14 @@ TEST_F(CalcBazaTest, report_keys_replace_every_non_alphanumeric_character)
 
 TEST_F(CalcBazaTest, base_keeps_entries_under_the_key_and_restores_real_values)
 {
-    // A kind without a class of its own binds to the base.
+    // PIT/M keeps and restores its entries through the base.
     ZestawObliczeniowy zestaw;
     OpisZestawu opis;
     opis.form = dPIT37;
     opis.attachments = {{dPITM, tpPodatnik, 0}};
     zestaw.Zbuduj(opis);
     TVXTReport* pitM = zestaw.Raport(QStringLiteral("PIT/M"));
-    ASSERT_EQ(KlasaObliczen(dPITM), KlasaObliczen(dPITIP));
+    ASSERT_NE(dynamic_cast<const TVXTCalcDataBaza*>(KlasaObliczen(dPITM)), nullptr);
 
     // A new report loads zeroed entries and leaves empty values behind.
     // With no node of the full key, the first load reads (and creates) the

@@ -6,6 +6,7 @@
 
 #include "calc/zestaw_obliczeniowy.h"
 #include "checker/sprawdzacz.h"
+#include "tests/checker/checker_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -93,12 +94,12 @@ PIT/ZG	kom_pitZG_NIP_PESEL_podatnik	44051401359
 PIT/ZG	kom_pitZG_nazwisko_podatnik	Kowalski
 PIT/ZG	kom_pitZG_imie_podatnik	Jan
 PIT/ZG	kom_pitZG_data_ur_podatnik	1944-05-14
-PIT/ZG	kom_pitZG_kod_kraju	DE
+PIT/ZG	kom_pitZG_kraj	Niemcy
 PIT/ZG:M	kom_pitZG_NIP_PESEL_podatnik	02070803628
 PIT/ZG:M	kom_pitZG_nazwisko_podatnik	Kowalska
 PIT/ZG:M	kom_pitZG_imie_podatnik	Anna
 PIT/ZG:M	kom_pitZG_data_ur_podatnik	1946-03-02
-PIT/ZG:M	kom_pitZG_kod_kraju	CZ
+PIT/ZG:M	kom_pitZG_kraj	Niemcy
 PIT/O	kom_pitO_NIP_PESEL_podatnik	44051401359
 PIT/O	kom_pitO_nazwisko_podatnik	Kowalski
 PIT/O	kom_pitO_imie_podatnik	Jan
@@ -122,6 +123,8 @@ PIT/O:M	kom_pitO_data_ur_malzonek	1944-05-14
 
 TEST(CalculatedSet, CompleteJointPit36WithBothSpousesAttachmentsPassesWithNoErrors)
 {
+    // The country codes follow the names through the dictionary.
+    test::SmallDictionaries slowniki;
     ZestawObliczeniowy zestaw;
     OpisZestawu opis;
     opis.form = dPIT36;

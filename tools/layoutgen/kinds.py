@@ -371,6 +371,8 @@ RULINGS = [
     (r"^PIT36", r"_przychody_procent_zwolnione(_malz)?_POMOC$", None, "fraction", None, None,
      "the exempt proportion, a fraction of the shares"),
     (r"^PITBR$", r"_rok_\d$", None, "integer", None, None, "the year of costs not deducted earlier"),
+    (r"^SSER$", r"^kom_pitSSER_(zezwolenie_i_preferencje_w_podatku_doch|ulgi_w_podatku_od_nieruchomosci|inne)_w_roku_(podatkowym|skladania)$", None, "money", "2", None,
+     "aid in the tax year and in the year of filing is an amount, not a year"),
     (r"^PITB$", r"^kom_pitB_spolka_\d_udzial$", None, "ratio", "6", None,
      "the share in per cent, written with six decimals"),
     (r"^PIT37$", r"^kom_pit37_(doliczneia_od_dochodu_wydatkow_mieszkaniowych_pid|"
