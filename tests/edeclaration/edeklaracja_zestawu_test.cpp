@@ -125,7 +125,7 @@ TEST_F(EDeklaracjaZestawuTest, a_calculated_pit38_with_pitzg_validates_whole)
     // the year is typed: no calculation of this form fills it from the wizard
     v += P + "\t" + p + "urzad\tUrząd Skarbowy w Bolesławcu\n" + P + "\t" + p + "rok\t2025\n";
     v += P + "\t" + p + "przy_pit8c\t10000\n" + P + "\t" + p + "koszt_pit8c\t4000\n";
-    v += "PIT/ZG\tkom_pitZG_kod_kraju\tDE\nPIT/ZG\tkom_pitZG_dochod_pit38\t100\n";
+    v += "PIT/ZG\tkom_pitZG_kraj\tNiemcy\nPIT/ZG\tkom_pitZG_dochod_pit38\t100\n";
 
     const QString tresc = zXml("--form PIT-38 --attach PIT/ZG", v);
     EXPECT_TRUE(tresc.contains("<zg38:Zalacznik_PIT_ZG>")) << tresc.toStdString();
