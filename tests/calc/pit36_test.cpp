@@ -488,9 +488,10 @@ TEST_F(Pit36Test, the_estate_adds_the_pitip_tax_and_takes_the_foreign_credit)
     auto att = [&](const char* report, const char* cell, double v) {
         zestaw->Raport(QLatin1String(report))->GetCell(QLatin1String(cell))->SetAsFloat(v);
     };
-    att("PIT/IP", "kom_pitIP_obliczony_podatek_po_odliczeniach", 617);
-    att("PIT/ZG", "kom_pitZG_razem_art27_ust9", 10000);
-    att("PIT/ZG", "kom_pitZG_razem_podatek", 500);
+    // 5% of a base of 12,345 is 617 on PIT/IP; PIT/ZG totals 10,000 of income with 500 of tax.
+    att("PIT/IP", "kom_pitIP_kwalifikowany_dochod_art30ca_ust4", 12345);
+    att("PIT/ZG", "kom_pitZG_praca_art27_ust9", 10000);
+    att("PIT/ZG", "kom_pitZG_praca_podatek", 500);
     TVXTReport* r = zestaw->Raport(QStringLiteral("PIT-36S"));
     r->CalcData(nullptr);
     r->CalcData(nullptr);
