@@ -45,9 +45,22 @@ ReportSource* VxtReportSource::Annex(int index) const
 
 QString VxtReportSource::LayoutText()
 {
-    report_.AssignReportToScript();
-    report_.DoOnPrint();
-    return report_.Script();
+    // The print event prepares a form for paper (a correction loses its
+    // organisation, amount, goal and consent there), so it runs on a copy
+    // made from the layout text: the form on screen keeps every value.
+    TVXTReport kopia;
+    kopia.SetScript(QString::fromUtf8(report_.Report().toXml()));
+    kopia.Name = report_.Name;
+    kopia.Tag = report_.Tag;
+    kopia.TypeTag = report_.TypeTag;
+    kopia.ReportNumber = report_.ReportNumber;
+    kopia.ReportName = report_.ReportName;
+    kopia.ScriptFile = report_.ScriptFile;
+    kopia.AutoSaveData = false;
+    kopia.OnPrint = report_.OnPrint;
+    kopia.DoOnPrint();
+    kopia.AssignReportToScript();
+    return kopia.Script();
 }
 
 void VxtReportSource::RestoreFromLayout(const QString& text)

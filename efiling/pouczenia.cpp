@@ -84,15 +84,22 @@ QString TekstPouczenia(TDeklaracja rodzaj)
 
 bool CzyWymagaPouczenia(TDeklaracja rodzaj) { return znajdz(rodzaj) != nullptr; }
 
-bool AkceptujPouczenie(const QString& peselNip, TDeklaracja rodzaj)
+bool CzyPouczenieZapamietane(const QString& peselNip, TDeklaracja rodzaj)
 {
     if (!CzyWymagaPouczenia(rodzaj))
         return true;
     TZaszyfrowaneIni ini(ProgramFolder::file(QStringLiteral("poucz.ini")));
     ini.Odszyfruj();
-    const QString klucz = peselNip + QLatin1Char('_') + NazwaDeklaracji(rodzaj);
-    if (ini.readBool(QStringLiteral("Pouczenia"), klucz, false))
+    return ini.readBool(QStringLiteral("Pouczenia"), peselNip + QLatin1Char('_') + NazwaDeklaracji(rodzaj), false);
+}
+
+bool AkceptujPouczenie(const QString& peselNip, TDeklaracja rodzaj)
+{
+    if (CzyPouczenieZapamietane(peselNip, rodzaj))
         return true;
+    TZaszyfrowaneIni ini(ProgramFolder::file(QStringLiteral("poucz.ini")));
+    ini.Odszyfruj();
+    const QString klucz = peselNip + QLatin1Char('_') + NazwaDeklaracji(rodzaj);
     TfrmAkceptujePouczenDeklaracji okno;
     okno.UstawRodzajDeklaracjiRocznej(rodzaj);
     if (okno.ShowModal() != mrOk)

@@ -21,5 +21,8 @@ bool CzyWymagaPouczenia(TDeklaracja rodzaj);
 // is shown through the modal seam; ticking its remember box stores the
 // acceptance for this taxpayer and form.
 bool AkceptujPouczenie(const QString& peselNip, TDeklaracja rodzaj);
+// Whether the send may go on without showing the dialog (no instruction for
+// the kind, or accepted and remembered earlier).
+bool CzyPouczenieZapamietane(const QString& peselNip, TDeklaracja rodzaj);
 
 } // namespace davevo

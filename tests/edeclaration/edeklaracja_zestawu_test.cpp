@@ -141,3 +141,36 @@ TEST_F(EDeklaracjaZestawuTest, a_form_without_a_writer_is_an_error)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EDeklaracjaZestawuTest, a_stored_correction_leaves_the_organisation_on_screen_and_drops_it_from_the_stored_form)
+{
+    // Printing a correction drops its organisation, amount, goal and consent;
+    // the stored form is the printed one, the form on screen keeps them.
+    const QString w = osobaTsv("PIT-37", "kom_pit37_", "_podatnik", Jan, "JAN", "KOWALSKI", "1980-05-17") +
+                      adresTsv("PIT-37", "kom_pit37_", "_podatnik") +
+                      "PIT-37\tkom_pit37_urzad\tUrząd Skarbowy w Bolesławcu\nPIT-37\tkom_pit37_cel_1\t0\n"
+                      "PIT-37\tkom_pit37_cel_2\t1\nPIT-37\tkom_pit37_doch_przych_praca\t85000\n"
+                      "PIT-37\tkom_pit37_krs\t0000270809\nPIT-37\tkom_pit37_cel\tNa leczenie\n"
+                      "PIT-37\tcb_pit37_zgoda\t1\n";
+    ZestawObliczeniowy zestaw;
+    zestaw.Zbuduj(ParsujOpisZestawu(QString("--form PIT-37").split(' ')));
+    zestaw.UstawZTekstu(w, "values");
+    zestaw.PrzeliczListe();
+    TVXTReport& ekran = *zestaw.Raporty().front();
+    const double kwota = ekran.GetCell("kom_pit37_kwta_1_procent")->AsFloat();
+    ASSERT_GT(kwota, 0);
+    EDeklaracjaZestawu(zestaw);
+
+    EXPECT_EQ(ekran.GetCell("kom_pit37_krs")->AsString(), "0000270809");
+    EXPECT_EQ(ekran.GetCell("kom_pit37_cel")->AsString(), "Na leczenie");
+    EXPECT_TRUE(ekran.GetCell("cb_pit37_zgoda")->AsBoolean());
+    EXPECT_EQ(ekran.GetCell("kom_pit37_kwta_1_procent")->AsFloat(), kwota);
+    TVXTReport zapisany;
+    zapisany.SetScript(edek().text("DANE"));
+    EXPECT_EQ(zapisany.GetCell("kom_pit37_krs")->AsString(), "");
+    EXPECT_FALSE(zapisany.GetCell("cb_pit37_zgoda")->AsBoolean());
+}
+
+} // namespace

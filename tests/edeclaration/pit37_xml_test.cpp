@@ -257,7 +257,7 @@ TEST_F(Pit37Test, a_return_on_the_built_in_layouts_is_written_and_stored_through
     const QString tresc = edek().text("TRESC_PODPISANA");
     EXPECT_TRUE(tresc.contains("<P_56>6800</P_56>")) << tresc.toStdString();
     EXPECT_TRUE(tresc.contains("<z2k:P_9>3</z2k:P_9><z2k:P_10>300000.00</z2k:P_10>")) << tresc.toStdString();
-    EXPECT_EQ(edek().text("DANE"), r->Script());
+    EXPECT_EQ(edek().text("DANE"), QString::fromUtf8(r->Report().toXml()));
     EXPECT_EQ(edek().text("DANE_ZAL").count(QLatin1String(SeparatorZalacznikow)), 1);
 
     TVXTReport odtworzony;

@@ -156,7 +156,13 @@ LoopbackResponse FakeGateway::answer(const LoopbackRequest& request)
             script_.pop_front();
         } else if (operation == QStringLiteral("requestUPO")) {
             reply = GatewayReply::response(
-                QStringLiteral("<Potwierdzenie><NumerReferencyjny>%1</NumerReferencyjny></Potwierdzenie>").arg(recorded.refId),
+                QStringLiteral("<Potwierdzenie><NazwaPodmiotuPrzyjmujacego>Ministerstwo Finans&#xF3;w</NazwaPodmiotuPrzyjmujacego>"
+                               "<NumerReferencyjny>%1</NumerReferencyjny><SkrotDokumentu>c2tyb3Q=</SkrotDokumentu>"
+                               "<SkrotZlozonejStruktury>c2tyb3Qy</SkrotZlozonejStruktury>"
+                               "<NazwaStrukturyLogicznej>PIT-37(31)_v1-0E.xsd</NazwaStrukturyLogicznej>"
+                               "<DataWplyniecia>2026-03-05T10:20:00</DataWplyniecia><KodUrzedu>1433</KodUrzedu>"
+                               "<StempelCzasu>MjAyNi0wMy0wNVQxMDoyMDowMA==</StempelCzasu><NIP1>5261040828</NIP1>"
+                               "</Potwierdzenie>").arg(recorded.refId),
                 200, QStringLiteral("Sesja zakończona poprawnie"));
         } else {
             reply = GatewayReply::response(QStringLiteral("%1").arg(nextRef_++, 32, 16, QLatin1Char('0')), 301,

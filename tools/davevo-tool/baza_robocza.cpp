@@ -24,4 +24,20 @@ BazaRobocza::~BazaRobocza()
         dmBazaDanych = poprzedni_;
 }
 
+BazaProgramu::BazaProgramu()
+{
+    resources::initDictionaryResources();
+    baza_ = std::make_unique<TdmBazaDanych>(SciezkaBazy());
+    baza_->fabrykaPostepu = nullptr;
+    baza_->DataModuleCreate();
+    poprzedni_ = dmBazaDanych;
+    dmBazaDanych = baza_.get();
+}
+
+BazaProgramu::~BazaProgramu()
+{
+    if (dmBazaDanych == baza_.get())
+        dmBazaDanych = poprzedni_;
+}
+
 } // namespace davevo::tool

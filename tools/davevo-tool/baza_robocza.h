@@ -29,4 +29,20 @@ private:
     TdmBazaDanych* poprzedni_ = nullptr;
 };
 
+// The program folder's own "Dane.db" (made when missing) as the program's
+// module for as long as the object lives: what the edek commands store in
+// and send from.
+class BazaProgramu {
+public:
+    // db::DbError from the module.
+    BazaProgramu();
+    ~BazaProgramu();
+    BazaProgramu(const BazaProgramu&) = delete;
+    BazaProgramu& operator=(const BazaProgramu&) = delete;
+
+private:
+    std::unique_ptr<TdmBazaDanych> baza_;
+    TdmBazaDanych* poprzedni_ = nullptr;
+};
+
 } // namespace davevo::tool

@@ -51,23 +51,21 @@ int edek(const QStringList& arguments)
 
 const ToolCommand edekCommand("edek", "edek send|upo|... (davevo-tool edek for the list)", edek);
 
-// The gateway endpoint given on the command line, through a client that
-// trusts the given authority (or the system's).
-struct Gateway {
-    explicit Gateway(const QStringList& arguments)
-    {
-        url = optionValue(arguments, QStringLiteral("--gateway"));
-        if (url.isEmpty())
-            throw UsageError("--gateway URL is required");
-        HttpClientOptions options;
-        options.caFile = optionValue(arguments, QStringLiteral("--ca-file"));
-        client = std::make_unique<CurlHttpClient>(options);
-    }
-    GateServicePortType port() const { return GetGateServicePortType(false, url, client.get()); }
+} // namespace
 
-    QString url;
-    std::unique_ptr<CurlHttpClient> client;
-};
+Gateway::Gateway(const QStringList& arguments)
+{
+    url = optionValue(arguments, QStringLiteral("--gateway"));
+    if (url.isEmpty())
+        throw UsageError("--gateway URL is required");
+    HttpClientOptions options;
+    options.caFile = optionValue(arguments, QStringLiteral("--ca-file"));
+    client = std::make_unique<CurlHttpClient>(options);
+}
+
+GateServicePortType Gateway::port() const { return GetGateServicePortType(false, url, client.get()); }
+
+namespace {
 
 int failed(const QString& why)
 {
@@ -77,6 +75,8 @@ int failed(const QString& why)
 
 int send(const QStringList& arguments)
 {
+    if (arguments.contains(QStringLiteral("--id")))
+        return sendStored(arguments);
     const QString path = optionValue(arguments, QStringLiteral("--file"));
     if (path.isEmpty())
         throw UsageError("--file DOC.xml is required");
@@ -113,6 +113,8 @@ int send(const QStringList& arguments)
 
 int upo(const QStringList& arguments)
 {
+    if (arguments.contains(QStringLiteral("--id")))
+        return upoStored(arguments);
     if (!arguments.contains(QStringLiteral("--ref")))
         throw UsageError("--ref R is required");
     const qsizetype i = arguments.indexOf(QStringLiteral("--ref"));
@@ -131,8 +133,13 @@ int upo(const QStringList& arguments)
 }
 
 const EdekSubcommand sendCommand(
-    "send", std::string("send --file DOC.xml ") + GatewayOptions + " [--p12 FILE --password-env VAR]", send);
-const EdekSubcommand upoCommand("upo", std::string("upo --ref R ") + GatewayOptions, upo);
+    "send",
+    std::string("send --file DOC.xml ") + GatewayOptions + " [--p12 FILE --password-env VAR]\n" +
+        "  davevo-tool edek send --id N " + GatewayOptions +
+        " [--test] [--yes] (--amount A | --p12 FILE --password-env VAR)",
+    send);
+const EdekSubcommand upoCommand("upo",
+                                std::string("upo (--ref R | --id N) ") + GatewayOptions, upo);
 
 } // namespace
 
