@@ -212,7 +212,8 @@ QString WyjasnienieStatusu::html() const
 {
     QString h;
     for (const Linia& l : linie) {
-        QString tekst = l.tekst.toHtmlEscaped();
+        // A line of one blank keeps its height on screen.
+        QString tekst = l.tekst.trimmed().isEmpty() ? QStringLiteral("&nbsp;") : l.tekst.toHtmlEscaped();
         tekst.replace(QStringLiteral("\r\n"), QStringLiteral("<br/>"));
         tekst.replace(QStringLiteral("  "), QStringLiteral("&nbsp; "));
         if (l.pogrubiona)

@@ -10,10 +10,12 @@
 #include "data/okno_glowne.h"
 #include "data/parametry_podatkowe.h"
 #include "data/szukaj_userow.h"
+#include "efiling/frm_edeklaracje_okno.h"
 #include "platform/db/db_error.h"
 #include "platform/shell/program_folder.h"
 #include "shell/frm_glowna.h"
 #include "shell/frm_splash.h"
+#include "shell/okna_efilingu.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -50,6 +52,9 @@ bool StartProgramu::Uruchom() {
         return false;
     }
     dmBazaDanych = baza_.get();
+
+    // The windows the main window's commands open.
+    OknaPodrzedne().edeklaracje = PokazOknoEDeklaracji;
 
     glowna_ = std::make_unique<TfrmGlowna>(http_);
     frmGlowna = glowna_.get();
