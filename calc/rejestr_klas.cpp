@@ -15,6 +15,8 @@
 #include "calc/pitse_calc.h"
 #include "calc/pitz_calc.h"
 #include "calc/sser_calc.h"
+#include "calc/pit36l_calc.h"
+#include "calc/pit39_calc.h"
 
 namespace davevo {
 
@@ -42,6 +44,10 @@ void ZarejestrujKlasyObliczen()
     RejestrujKlaseObliczen(dPITWOT, &TVXTCalcDataPITWOT::Klasa());
     RejestrujKlaseObliczen(dPITBR, &TVXTCalcDataPITBR::Klasa());
     RejestrujKlaseObliczen(dPITDS, &TVXTCalcDataPITDS::Klasa());
+    RejestrujKlaseObliczen(dPIT36L, &TVXTCalcDataPIT36L::Klasa());
+    RejestrujKlaseObliczen(dPIT36LS, &TVXTCalcDataPIT36L::Klasa());
+    RejestrujKlaseObliczen(dPIT39, &TVXTCalcDataPIT39::Klasa());
+    RejestrujKlaseObliczen(dCFR1, &TVXTCalcDataCFR1::Klasa());
 }
 
 } // namespace davevo

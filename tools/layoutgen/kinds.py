@@ -378,6 +378,10 @@ RULINGS = [
     (r"^PIT37$", r"^kom_pit37_(doliczneia_od_dochodu_wydatkow_mieszkaniowych_pid|"
                  r"odliczenia_od_podatku_wydatkow_mieszkaniowych_pitd)$", "C", None, None, None,
      "the housing deductions the calculation writes (I and H of its steps)"),
+    (r"^PIT36L$", r"^kom_pit36[lL]_zal_pit", "C", None, None, None,
+     "the calculation counts the attachments on every pass"),
+    (r"^PIT36LS$", r"^kom_pit36[lL]_zal_pit(?!ds$)", "C", None, None, None,
+     "the calculation counts the attachments on every pass; the estate has no PIT/DS"),
 ]
 
 
