@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 
 namespace davevo::test {
@@ -54,6 +58,53 @@ protected:
     {
         CalcTest::SetUp();
         OpcjeDomyslne().wartosci = OpcjeBezOkien();
+    }
+};
+
+// A return with its attachments built from a `calc` command line, the values
+// typed and the set calculated, and the table of examples the returns'
+// tests check: each case the set, the values typed (REPORT<TAB>CELL<TAB>VALUE
+// lines) and the cells expected as the form shows them.
+struct CellExample {
+    const char* what;
+    const char* command;
+    const char* values;
+    const char* expected;
+};
+
+class ReturnTest : public WholeSetTest {
+protected:
+    std::unique_ptr<ZestawObliczeniowy> build(const QString& command, const QString& values = QString())
+    {
+        auto zestaw = std::make_unique<ZestawObliczeniowy>();
+        zestaw->Zbuduj(ParsujOpisZestawu(command.split(QLatin1Char(' '))));
+        if (!values.isEmpty())
+            zestaw->UstawZTekstu(values, QStringLiteral("test"));
+        zestaw->PrzeliczListe();
+        return zestaw;
+    }
+    static QString cells(std::initializer_list<const char*> lines)
+    {
+        QStringList out;
+        for (const char* l : lines)
+            out << QString::fromUtf8(l);
+        return out.join(QLatin1Char('\n'));
+    }
+    static double value(const TVXTReport* r, const char* cell) { return r->GetCell(QLatin1String(cell))->AsFloat(); }
+
+    template <std::size_t N>
+    void checkExamples(const CellExample (&examples)[N])
+    {
+        for (const CellExample& e : examples) {
+            SCOPED_TRACE(e.what);
+            SetUp();
+            auto zestaw = build(QString::fromLatin1(e.command), QString::fromUtf8(e.values));
+            for (const QString& line : QString::fromUtf8(e.expected).split(QLatin1Char('\n'))) {
+                const QStringList f = line.split(QLatin1Char('\t'));
+                ASSERT_EQ(f.size(), 3) << line.toStdString();
+                EXPECT_EQ(shown(zestaw->Raport(f[0]), f[1]), f[2]) << f[1].toStdString();
+            }
+        }
     }
 };
 

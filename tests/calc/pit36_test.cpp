@@ -17,39 +17,13 @@ using namespace davevo::test;
 
 namespace {
 
-class Pit36Test : public WholeSetTest {
+class Pit36Test : public ReturnTest {
 protected:
-    std::unique_ptr<ZestawObliczeniowy> build(const QString& command, const QString& values = QString())
-    {
-        auto zestaw = std::make_unique<ZestawObliczeniowy>();
-        zestaw->Zbuduj(ParsujOpisZestawu(command.split(QLatin1Char(' '))));
-        if (!values.isEmpty())
-            zestaw->UstawZTekstu(values, QStringLiteral("test"));
-        zestaw->PrzeliczListe();
-        return zestaw;
-    }
-    static QString cells(std::initializer_list<const char*> lines)
-    {
-        QStringList out;
-        for (const char* l : lines)
-            out << QString::fromUtf8(l);
-        return out.join(QLatin1Char('\n'));
-    }
-    static double value(const TVXTReport* r, const char* cell) { return r->GetCell(QLatin1String(cell))->AsFloat(); }
     static double real(const TVXTReport* r, const char* cell) { return r->GetCell(QLatin1String(cell))->RealAsFloat(); }
     static TVXTCellType typeOf(const TVXTReport* r, const QString& cell) { return r->GetCell(cell)->CellType; }
 };
 
-// Each case: the set, the values typed (REPORT<TAB>CELL<TAB>VALUE lines) and
-// the cells expected as the form shows them.
-struct Example {
-    const char* what;
-    const char* command;
-    const char* values;
-    const char* expected;
-};
-
-const Example Examples[] = {
+const CellExample Examples[] = {
     {"joint return halves the income before the scale and doubles the tax", "--form PIT-36 --spouse",
      "PIT-36\tkom_pit36_doch_przych_praca\t100000.40",
      "PIT-36\tkom_pit36_sposob_2\tTrue\n"
@@ -146,16 +120,7 @@ const Example Examples[] = {
 
 TEST_F(Pit36Test, examples_of_the_calculation)
 {
-    for (const Example& e : Examples) {
-        SCOPED_TRACE(e.what);
-        SetUp();
-        auto zestaw = build(QString::fromLatin1(e.command), QString::fromUtf8(e.values));
-        for (const QString& line : QString::fromUtf8(e.expected).split(QLatin1Char('\n'))) {
-            const QStringList f = line.split(QLatin1Char('\t'));
-            ASSERT_EQ(f.size(), 3) << line.toStdString();
-            EXPECT_EQ(shown(zestaw->Raport(f[0]), f[1]), f[2]) << f[1].toStdString();
-        }
-    }
+    checkExamples(Examples);
 }
 
 TEST_F(Pit36Test, a_capped_entry_keeps_what_was_typed)

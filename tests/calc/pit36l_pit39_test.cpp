@@ -15,37 +15,9 @@ using namespace davevo::test;
 
 namespace {
 
-class Pit36LTest : public WholeSetTest {
-protected:
-    std::unique_ptr<ZestawObliczeniowy> build(const QString& command, const QString& values = QString())
-    {
-        auto zestaw = std::make_unique<ZestawObliczeniowy>();
-        zestaw->Zbuduj(ParsujOpisZestawu(command.split(QLatin1Char(' '))));
-        if (!values.isEmpty())
-            zestaw->UstawZTekstu(values, QStringLiteral("test"));
-        zestaw->PrzeliczListe();
-        return zestaw;
-    }
-    static QString cells(std::initializer_list<const char*> lines)
-    {
-        QStringList out;
-        for (const char* l : lines)
-            out << QString::fromUtf8(l);
-        return out.join(QLatin1Char('\n'));
-    }
-    static double value(const TVXTReport* r, const char* cell) { return r->GetCell(QLatin1String(cell))->AsFloat(); }
-};
+using Pit36LTest = ReturnTest;
 
-// Each case: the set, the values typed (REPORT<TAB>CELL<TAB>VALUE lines) and
-// the cells expected as the form shows them.
-struct Example {
-    const char* what;
-    const char* command;
-    const char* values;
-    const char* expected;
-};
-
-const Example Examples[] = {
+const CellExample Examples[] = {
     {"health contributions show at most their annual limit", "--form PIT-36L --attach PIT/B",
      "PIT/B\tkom_pitB_dzial_1_przychod\t100000\n"
      "PIT-36L\tkom_pit36L_ub_zdr\t14000",
@@ -159,16 +131,7 @@ const Example Examples[] = {
 
 TEST_F(Pit36LTest, examples_of_the_calculation)
 {
-    for (const Example& e : Examples) {
-        SCOPED_TRACE(e.what);
-        SetUp();
-        auto zestaw = build(QString::fromLatin1(e.command), QString::fromUtf8(e.values));
-        for (const QString& line : QString::fromUtf8(e.expected).split(QLatin1Char('\n'))) {
-            const QStringList f = line.split(QLatin1Char('\t'));
-            ASSERT_EQ(f.size(), 3) << line.toStdString();
-            EXPECT_EQ(shown(zestaw->Raport(f[0]), f[1]), f[2]) << f[1].toStdString();
-        }
-    }
+    checkExamples(Examples);
 }
 
 // In the guided method the wizard's bad-debt amounts adjust a loss while
