@@ -382,6 +382,8 @@ RULINGS = [
      "the calculation counts the attachments on every pass"),
     (r"^PIT36LS$", r"^kom_pit36[lL]_zal_pit(?!ds$)", "C", None, None, None,
      "the calculation counts the attachments on every pass; the estate has no PIT/DS"),
+    (r"^PIT36LS?$", r"^kom_pit36L_(nazwisko|imie|data_ur)_podatnik$", "L", None, None, None,
+     "the load writes the person's name and birth date from the wizard's data"),
 ]
 
 
