@@ -361,3 +361,45 @@ TEST_F(Pit36LTest, a_correction_prints_without_the_allocation_on_the_copy_only)
         EXPECT_EQ(r->GetCell(p + QStringLiteral("rok"))->AsInteger(), RokPodatkowy);
     }
 }
+
+// The attachments' totals as PIT-36L reads them, typed straight into the
+// attachments and calculated by the return alone.
+TEST_F(Pit36LTest, attachments_feed_the_business_the_deductions_and_the_amounts_due)
+{
+    auto zestaw = build(QStringLiteral("--form PIT-36L --attach PIT/Z --attach PIT/B --attach PIT/ZG --attach PIT/DS "
+                                       "--attach PIT/BR --attach PIT/WOT --attach PIT/WOT:P:1 --attach PIT/IP"));
+    auto att = [&](const char* report, const char* cell, double v) {
+        zestaw->Raport(QLatin1String(report))->GetCell(QLatin1String(cell))->SetAsFloat(v);
+    };
+    att("PIT/Z", "kom_pitZ_przych_lacznie", 200000);
+    att("PIT/Z", "kom_pitZ_koszt_lacznie", 50000);
+    zestaw->Raport(QStringLiteral("PIT/Z"))->GetCell(QStringLiteral("kom_pitZ_rok_zwolnienia_art44_ust7a"))->SetAsInteger(2022);
+    att("PIT/B", "kom_pitB_przychody_razem", 999); // PIT/Z wins
+    att("PIT/ZG", "kom_pitZG_dochod_pit36l", 10000);
+    att("PIT/DS", "kom_pitDS_przych_lacznie", 8000);
+    att("PIT/DS", "kom_pitDS_koszt_lacznie", 3000);
+    att("PIT/BR", "kom_pitBR_kwota_kosztow_kwa_do_odliczenia", 2500);
+    att("PIT/WOT", "kom_pitWOT_zolnierz_odliczenie_2", 300);
+    att("PIT/WOT:1", "kom_pitWOT_zolnierz_odliczenie_4", 200);
+    att("PIT/IP", "kom_pitIP_obliczony_podatek_po_odliczeniach", 617);
+    TVXTReport* r = zestaw->Raport(QStringLiteral("PIT-36L"));
+    TVXTCalcDataPIT36L::Klasa().CalcData(r, nullptr);
+
+    EXPECT_EQ(r->GetCell(QStringLiteral("kom_pit36L_rok_zwolnienia_art44_ust7a"))->AsInteger(), 2022);
+    const std::pair<const char*, double> expected[] = {
+        {"kom_pit36L_dzialanosc_przy", 210000},
+        {"kom_pit36L_dzialanosc_dochod", 160000},
+        {"kom_pit36L_doch_przych_rolna", 8000},
+        {"kom_pit36L_spec_dochod", 5000},
+        {"kom_pit36l_odliczenia_pitbr", 2500},
+        {"kom_pit36L_odliczenie_zolnierz_art26he", 500},
+        {"kom_pit36L_dochod_po_odliczeniach", 162000},
+        {"kom_pit36L_obliczony_podatek", 30780},
+        {"kom_pit36L_podatek_pitIP", 617},
+        {"kom_pit36L_kwota_do_zaplaty", 31397},
+    };
+    for (const auto& [cell, v] : expected)
+        EXPECT_DOUBLE_EQ(value(r, cell), v) << cell;
+    EXPECT_EQ(r->GetCell(QStringLiteral("kom_pit36l_zal_pitWOT"))->AsInteger(), 2);
+    EXPECT_EQ(r->GetCell(QStringLiteral("kom_pit36L_zal_pitz"))->AsInteger(), 1);
+}
