@@ -22,9 +22,11 @@ namespace {
 const QString kolumnaWartosc = QStringLiteral("WARTOSC");
 const QString kolumnaMemo = QStringLiteral("WARTOSC_MEMO");
 
+// The Union as its codes; the dictionary codes Greece "GR", listed beside
+// "EL" so Greece is on the list.
 const QStringList kodyKrajowUE = {
     QStringLiteral("AT"), QStringLiteral("BE"), QStringLiteral("BG"), QStringLiteral("CY"), QStringLiteral("CZ"),
-    QStringLiteral("DK"), QStringLiteral("DE"), QStringLiteral("EE"), QStringLiteral("EL"), QStringLiteral("ES"),
+    QStringLiteral("DK"), QStringLiteral("DE"), QStringLiteral("EE"), QStringLiteral("EL"), QStringLiteral("GR"), QStringLiteral("ES"),
     QStringLiteral("FI"), QStringLiteral("FR"), QStringLiteral("GB"), QStringLiteral("HR"), QStringLiteral("HU"),
     QStringLiteral("IE"), QStringLiteral("IT"), QStringLiteral("LV"), QStringLiteral("LT"), QStringLiteral("LU"),
     QStringLiteral("MT"), QStringLiteral("NL"), QStringLiteral("PT"), QStringLiteral("RO"), QStringLiteral("SE"),

@@ -8,6 +8,7 @@
 #include "data/kreator_dane.h"
 #include "data/okno_glowne.h"
 #include "data/parametry_podatkowe.h"
+#include "data/pola_edytora.h"
 #include "data/weryfikacja.h"
 #include "forms/look.h"
 
@@ -23,104 +24,6 @@
 namespace davevo {
 
 namespace {
-
-const QColor kWylaczony(0xD8, 0xD8, 0xD8);
-const int kLewa = 16;
-const int kPole = 170;
-const int kSzerokosc = 280;
-
-// Keys a field accepts: every other printed character is swallowed; keys
-// that print nothing (Backspace, arrows, Tab, Enter) always pass.
-class FiltrZnakow : public QObject {
-public:
-    FiltrZnakow(QObject* parent, std::function<bool(QChar)> dozwolony)
-        : QObject(parent), dozwolony_(std::move(dozwolony))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const QString tekst = static_cast<QKeyEvent*>(event)->text();
-            if (!tekst.isEmpty() && tekst[0] >= QLatin1Char(' ') && !dozwolony_(tekst[0]))
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<bool(QChar)> dozwolony_;
-};
-
-bool Lacinska(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-bool Cyfra(QChar c) { return c >= u'0' && c <= u'9'; }
-bool Polska(QChar c) { return QStringView(u"ąĄćĆęĘłŁńŃóÓśŚźŹżŻ").contains(c); }
-
-// Letters of names, and the extra characters listed.
-std::function<bool(QChar)> Litery(const char16_t* inne, bool cyfry = false, bool polskie = true)
-{
-    const QString dodatkowe = QString::fromUtf16(inne);
-    return [dodatkowe, cyfry, polskie](QChar c) {
-        return Lacinska(c) || (polskie && Polska(c)) || (cyfry && Cyfra(c)) || dodatkowe.contains(c);
-    };
-}
-
-void Filtruj(QWidget* pole, std::function<bool(QChar)> dozwolony)
-{
-    QObject* cel = pole;
-    if (auto* combo = qobject_cast<QComboBox*>(pole); combo && combo->lineEdit())
-        cel = combo->lineEdit();
-    cel->installEventFilter(new FiltrZnakow(pole, std::move(dozwolony)));
-}
-
-QWidget* Panel(QWidget* rodzic, const QString& nazwa, int wysokosc)
-{
-    auto* panel = new QWidget(rodzic);
-    panel->setObjectName(nazwa);
-    panel->setFixedHeight(wysokosc);
-    return panel;
-}
-
-QLineEdit* Edycja(QWidget* panel, const QString& nazwa, int y, int dlugosc, int szerokosc = kSzerokosc, int x = kPole)
-{
-    auto* e = new QLineEdit(panel);
-    e->setObjectName(nazwa);
-    e->setGeometry(x, y, szerokosc, 21);
-    if (dlugosc > 0)
-        e->setMaxLength(dlugosc);
-    return e;
-}
-
-QComboBox* Lista(QWidget* panel, const QString& nazwa, int y, bool edytowalna, int szerokosc = kSzerokosc,
-                 int x = kPole)
-{
-    auto* c = new QComboBox(panel);
-    c->setObjectName(nazwa);
-    c->setEditable(edytowalna);
-    c->setGeometry(x, y, szerokosc, 22);
-    c->setMaxVisibleItems(10);
-    if (edytowalna) {
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->lineEdit()->setObjectName(nazwa + QStringLiteral("_edit"));
-    }
-    return c;
-}
-
-TVevavuComboString* ComboSlownika(QWidget* panel, const QString& nazwa, int y, int szerokosc = kSzerokosc,
-                                  int x = kPole)
-{
-    auto* c = new TVevavuComboString(panel);
-    c->setObjectName(nazwa);
-    c->setGeometry(x, y, szerokosc, 22);
-    c->SetEditReadOnly(true);
-    return c;
-}
-
-QLabel* Opis(QWidget* panel, const QString& tekst, int y, int x = kLewa)
-{
-    return EtykietaOkna(panel, QString(), tekst, 12, false, QPoint(x, y + 3));
-}
 
 // The drop-down button of a suggestion combo shows only with a choice.
 void PokazRozwijanie(QComboBox* combo, bool pokaz)
@@ -139,46 +42,7 @@ void ZastapListe(QComboBox* combo, const QStringList& pozycje)
     combo->setEditText(tekst);
 }
 
-void WybierzPozycje(QComboBox* combo, const QString& tekst)
-{
-    if (combo->isEditable())
-        combo->setEditText(tekst);
-    else
-        combo->setCurrentIndex(combo->findText(tekst));
-}
-
-const QStringList& Wojewodztwa()
-{
-    static const QStringList lista = {
-        QString(),
-        QStringLiteral("dolnośląskie"),
-        QStringLiteral("kujawsko-pomorskie"),
-        QStringLiteral("lubelskie"),
-        QStringLiteral("lubuskie"),
-        QStringLiteral("łódzkie"),
-        QStringLiteral("małopolskie"),
-        QStringLiteral("mazowieckie"),
-        QStringLiteral("opolskie"),
-        QStringLiteral("podkarpackie"),
-        QStringLiteral("podlaskie"),
-        QStringLiteral("pomorskie"),
-        QStringLiteral("śląskie"),
-        QStringLiteral("świętokrzyskie"),
-        QStringLiteral("warmińsko-mazurskie"),
-        QStringLiteral("wielkopolskie"),
-        QStringLiteral("zachodniopomorskie"),
-    };
-    return lista;
-}
-
 } // namespace
-
-QDate DataZPolDaty(const QComboBox* d, const QComboBox* m, const QComboBox* r)
-{
-    const QDate data(r->currentText().trimmed().toInt(), m->currentText().trimmed().toInt(),
-                     d->currentText().trimmed().toInt());
-    return data.isValid() ? data : QDate(1899, 12, 30);
-}
 
 TfrmPodatnicyEdytor::TfrmPodatnicyEdytor(QWidget* owner) : TwzEdytor(owner)
 {
@@ -189,149 +53,141 @@ TfrmPodatnicyEdytor::TfrmPodatnicyEdytor(QWidget* owner) : TwzEdytor(owner)
     stos->setContentsMargins(0, 0, 0, 0);
     stos->setSpacing(0);
     auto panel = [&](const char* nazwa, int wysokosc) {
-        QWidget* p = Panel(pnlZawartosc, QLatin1String(nazwa), wysokosc);
+        QWidget* p = PanelPol(pnlZawartosc, QLatin1String(nazwa), wysokosc);
         stos->addWidget(p);
         return p;
     };
 
     QWidget* p = panDaneRezydentCzy = panel("panDaneRezydentCzy", 41);
-    Opis(p, QStringLiteral("Rezydent podatkowy:"), 10);
+    OpisPola(p, QStringLiteral("Rezydent podatkowy:"), 10);
     rbRezydentTak = new QRadioButton(QStringLiteral("tak"), p);
     rbRezydentTak->setObjectName(QStringLiteral("rbRezydentTak"));
-    rbRezydentTak->setGeometry(kPole, 10, 60, 20);
+    rbRezydentTak->setGeometry(kPolePola, 10, 60, 20);
     rbRezydentTak->setChecked(true);
     rbRezydentNie = new QRadioButton(QStringLiteral("nie"), p);
     rbRezydentNie->setObjectName(QStringLiteral("rbRezydentNie"));
-    rbRezydentNie->setGeometry(kPole + 70, 10, 60, 20);
+    rbRezydentNie->setGeometry(kPolePola + 70, 10, 60, 20);
 
     p = panDaneRezydent = panel("panDaneRezydent", 98);
-    Opis(p, QStringLiteral("Zagraniczny nr ident.:"), 8);
-    edtRezydentIdent = Edycja(p, QStringLiteral("edtRezydentIdent"), 8, 50);
-    Opis(p, QStringLiteral("Rodzaj nr ident.:"), 38);
-    edtRezydentRodzajIdent = Lista(p, QStringLiteral("edtRezydentRodzajIdent"), 38, false);
+    OpisPola(p, QStringLiteral("Zagraniczny nr ident.:"), 8);
+    edtRezydentIdent = EdycjaPola(p, QStringLiteral("edtRezydentIdent"), 8, 50);
+    OpisPola(p, QStringLiteral("Rodzaj nr ident.:"), 38);
+    edtRezydentRodzajIdent = ListaPola(p, QStringLiteral("edtRezydentRodzajIdent"), 38, false);
     edtRezydentRodzajIdent->addItems({QStringLiteral("numer identyfikacyjny TIN"),
                                       QStringLiteral("numer ubezpieczeniowy"), QStringLiteral("paszport"),
                                       QStringLiteral("urzędowy dokument stwierdzający tożsamość"),
                                       QStringLiteral("inny rodzaj identyfikacji podatkowej"),
                                       QStringLiteral("inny dokument potwierdzający tożsamość")});
     edtRezydentRodzajIdent->setCurrentIndex(-1);
-    Opis(p, QStringLiteral("Kraj wydania nr ident.:"), 68);
+    OpisPola(p, QStringLiteral("Kraj wydania nr ident.:"), 68);
     edtRezydentKrajIdent = ComboSlownika(p, QStringLiteral("edtRezydentKrajIdent"), 68);
 
     p = panDaneNipPesel = panel("panDaneNipPesel", 55);
-    Opis(p, QStringLiteral("PESEL / NIP"), 8);
-    edtPeselNip = Edycja(p, QStringLiteral("edtPeselNip"), 8, 11, 150);
-    btnLinkPesel = PrzyciskOkna(p, QStringLiteral("btnLinkPesel"), QStringLiteral("?"), QRect(kPole + 156, 7, 24, 23));
+    OpisPola(p, QStringLiteral("PESEL / NIP"), 8);
+    edtPeselNip = EdycjaPola(p, QStringLiteral("edtPeselNip"), 8, 11, 150);
+    btnLinkPesel = PrzyciskOkna(p, QStringLiteral("btnLinkPesel"), QStringLiteral("?"), QRect(kPolePola + 156, 7, 24, 23));
     labNipNieRezydent = EtykietaOkna(p, QStringLiteral("labNipNieRezydent"),
                                      QStringLiteral("(dla nierezydenta w przypadku braku NIP wpisz 9999999999)"), 11,
-                                     false, QPoint(kLewa, 36));
-    edtNIP = Edycja(p, QStringLiteral("edtNIP"), 8, 13, 100, 360);
-    edtPesel = Edycja(p, QStringLiteral("edtPesel"), 8, 11, 100, 360);
+                                     false, QPoint(kLewaPola, 36));
+    edtNIP = EdycjaPola(p, QStringLiteral("edtNIP"), 8, 13, 100, 360);
+    edtPesel = EdycjaPola(p, QStringLiteral("edtPesel"), 8, 11, 100, 360);
     edtNIP->hide();
     edtPesel->hide();
 
     p = panPrzepiszGus = panel("panPrzepiszGus", 28);
     btnPobierzGus = PrzyciskOkna(p, QStringLiteral("btnPobierzGus"), QStringLiteral("Pobierz dane z GUS"),
-                                 QRect(kPole, 2, 150, 23));
+                                 QRect(kPolePola, 2, 150, 23));
 
     p = panDanePodatnik = panel("panDanePodatnik", 71);
-    Opis(p, QStringLiteral("Pierwsze imię:"), 8);
-    edtImie = Edycja(p, QStringLiteral("edtImie"), 8, 20);
-    Opis(p, QStringLiteral("Nazwisko:"), 38);
-    edtNazwisko = Edycja(p, QStringLiteral("edtNazwisko"), 38, 40);
+    OpisPola(p, QStringLiteral("Pierwsze imię:"), 8);
+    edtImie = EdycjaPola(p, QStringLiteral("edtImie"), 8, 20);
+    OpisPola(p, QStringLiteral("Nazwisko:"), 38);
+    edtNazwisko = EdycjaPola(p, QStringLiteral("edtNazwisko"), 38, 40);
 
     p = panDanePodatnik2 = panel("panDanePodatnik2", 104);
-    Opis(p, QStringLiteral("Imię ojca:"), 8);
-    edtImieOjca = Edycja(p, QStringLiteral("edtImieOjca"), 8, 20);
-    Opis(p, QStringLiteral("Imię matki:"), 38);
-    edtImieMatki = Edycja(p, QStringLiteral("edtImieMatki"), 38, 20);
-    Opis(p, QStringLiteral("Miejsce urodzenia:"), 68);
-    edtMiejsceUrodzenia = Edycja(p, QStringLiteral("edtMiejsceUrodzenia"), 68, 30);
+    OpisPola(p, QStringLiteral("Imię ojca:"), 8);
+    edtImieOjca = EdycjaPola(p, QStringLiteral("edtImieOjca"), 8, 20);
+    OpisPola(p, QStringLiteral("Imię matki:"), 38);
+    edtImieMatki = EdycjaPola(p, QStringLiteral("edtImieMatki"), 38, 20);
+    OpisPola(p, QStringLiteral("Miejsce urodzenia:"), 68);
+    edtMiejsceUrodzenia = EdycjaPola(p, QStringLiteral("edtMiejsceUrodzenia"), 68, 30);
 
     p = panDanePodatnikUS = panel("panDanePodatnikUS", 41);
-    Opis(p, QStringLiteral("Urząd skarbowy:"), 8);
-    edtUrzadSkarbowy = ComboSlownika(p, QStringLiteral("edtUrzadSkarbowy"), 8, kSzerokosc - 30);
-    btnLinkUS = PrzyciskOkna(p, QStringLiteral("btnLinkUS"), QStringLiteral("?"), QRect(kPole + 256, 7, 24, 23));
+    OpisPola(p, QStringLiteral("Urząd skarbowy:"), 8);
+    edtUrzadSkarbowy = ComboSlownika(p, QStringLiteral("edtUrzadSkarbowy"), 8, kSzerokoscPola - 30);
+    btnLinkUS = PrzyciskOkna(p, QStringLiteral("btnLinkUS"), QStringLiteral("?"), QRect(kPolePola + 256, 7, 24, 23));
 
     p = panDanePodatnik4 = panel("panDanePodatnik4", 107);
-    Opis(p, QStringLiteral("Data urodzenia:"), 8);
-    edDataUr_d = Lista(p, QStringLiteral("edDataUr_d"), 8, true, 50);
-    edDataUr_m = Lista(p, QStringLiteral("edDataUr_m"), 8, true, 50, kPole + 56);
-    edDataUr_r = Lista(p, QStringLiteral("edDataUr_r"), 8, true, 70, kPole + 112);
-    for (int i = 1; i <= 31; ++i)
-        edDataUr_d->addItem(QString::number(i));
-    for (int i = 1; i <= 12; ++i)
-        edDataUr_m->addItem(QString::number(i));
-    for (int rok = RokPodatkowy; rok >= 1911; --rok)
-        edDataUr_r->addItem(QString::number(rok));
-    edDataUr_d->lineEdit()->setMaxLength(2);
-    edDataUr_m->lineEdit()->setMaxLength(2);
-    edDataUr_r->lineEdit()->setMaxLength(4);
-    Opis(p, QStringLiteral("(dd-mm-rrrr)"), 8, kPole + 190);
-    Opis(p, QStringLiteral("Kraj:"), 38);
+    OpisPola(p, QStringLiteral("Data urodzenia:"), 8);
+    edDataUr_d = ListaPola(p, QStringLiteral("edDataUr_d"), 8, true, 50);
+    edDataUr_m = ListaPola(p, QStringLiteral("edDataUr_m"), 8, true, 50, kPolePola + 56);
+    edDataUr_r = ListaPola(p, QStringLiteral("edDataUr_r"), 8, true, 70, kPolePola + 112);
+    WypelnijPolaDaty(edDataUr_d, edDataUr_m, edDataUr_r);
+    OpisPola(p, QStringLiteral("(dd-mm-rrrr)"), 8, kPolePola + 190);
+    OpisPola(p, QStringLiteral("Kraj:"), 38);
     edtKraj = ComboSlownika(p, QStringLiteral("edtKraj"), 38);
-    Opis(p, QStringLiteral("Kod pocztowy:"), 68);
-    edtKodPocztowy = Edycja(p, QStringLiteral("edtKodPocztowy"), 68, 6, 90);
-    edtKodPocztowyBehind = ComboSlownika(p, QStringLiteral("edtKodPocztowyBehind"), 68, 26, kPole + 94);
+    OpisPola(p, QStringLiteral("Kod pocztowy:"), 68);
+    edtKodPocztowy = EdycjaPola(p, QStringLiteral("edtKodPocztowy"), 68, 6, 90);
+    edtKodPocztowyBehind = ComboSlownika(p, QStringLiteral("edtKodPocztowyBehind"), 68, 26, kPolePola + 94);
 
     p = panDanePodatnik6 = panel("panDanePodatnik6", 104);
-    Opis(p, QStringLiteral("Miejscowość:"), 8);
-    edtMiejscowosc = Lista(p, QStringLiteral("edtMiejscowosc"), 8, true);
-    Opis(p, QStringLiteral("Ulica:"), 38);
-    edtUlica = Lista(p, QStringLiteral("edtUlica"), 38, true);
-    Opis(p, QStringLiteral("Nr domu/lokalu:"), 68);
-    edtNrDomu = Edycja(p, QStringLiteral("edtNrDomu"), 68, 10, 70);
-    Opis(p, QStringLiteral("/"), 68, kPole + 76);
-    edtNrLokalu = Edycja(p, QStringLiteral("edtNrLokalu"), 68, 7, 70, kPole + 88);
+    OpisPola(p, QStringLiteral("Miejscowość:"), 8);
+    edtMiejscowosc = ListaPola(p, QStringLiteral("edtMiejscowosc"), 8, true);
+    OpisPola(p, QStringLiteral("Ulica:"), 38);
+    edtUlica = ListaPola(p, QStringLiteral("edtUlica"), 38, true);
+    OpisPola(p, QStringLiteral("Nr domu/lokalu:"), 68);
+    edtNrDomu = EdycjaPola(p, QStringLiteral("edtNrDomu"), 68, 10, 70);
+    OpisPola(p, QStringLiteral("/"), 68, kPolePola + 76);
+    edtNrLokalu = EdycjaPola(p, QStringLiteral("edtNrLokalu"), 68, 7, 70, kPolePola + 88);
     Image1 = new QLabel(p);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(440, 70, 16, 16);
     Image1->installEventFilter(this);
 
     p = panDanePodatnikWojPowGmina = panel("panDanePodatnikWojPowGmina", 108);
-    Opis(p, QStringLiteral("Województwo:"), 8);
-    edtWojewodztwo = Lista(p, QStringLiteral("edtWojewodztwo"), 8, false);
+    OpisPola(p, QStringLiteral("Województwo:"), 8);
+    edtWojewodztwo = ListaPola(p, QStringLiteral("edtWojewodztwo"), 8, false);
     edtWojewodztwo->addItems(Wojewodztwa());
-    Opis(p, QStringLiteral("Powiat:"), 38);
-    edtPowiat = Lista(p, QStringLiteral("edtPowiat"), 38, true);
-    Opis(p, QStringLiteral("Gmina:"), 68);
-    edtGmina = Lista(p, QStringLiteral("edtGmina"), 68, true);
+    OpisPola(p, QStringLiteral("Powiat:"), 38);
+    edtPowiat = ListaPola(p, QStringLiteral("edtPowiat"), 38, true);
+    OpisPola(p, QStringLiteral("Gmina:"), 68);
+    edtGmina = ListaPola(p, QStringLiteral("edtGmina"), 68, true);
 
     p = panDaneCzyKonto = panel("panDaneCzyKonto", 32);
     cbDaneCzyKonto = new QCheckBox(QStringLiteral("Chcę podać nr rachunku do przelewu do Urzędu Skarbowego"), p);
     cbDaneCzyKonto->setObjectName(QStringLiteral("cbDaneCzyKonto"));
-    cbDaneCzyKonto->setGeometry(kLewa, 6, 450, 20);
+    cbDaneCzyKonto->setGeometry(kLewaPola, 6, 450, 20);
     p = panDaneKonto = panel("panDaneKonto", 63);
-    Opis(p, QStringLiteral("Twój nr konta bank.:"), 8);
-    edtNrKontaBank = Edycja(p, QStringLiteral("edtNrKontaBank"), 8, 32);
+    OpisPola(p, QStringLiteral("Twój nr konta bank.:"), 8);
+    edtNrKontaBank = EdycjaPola(p, QStringLiteral("edtNrKontaBank"), 8, 32);
     EtykietaOkna(p, QString(),
                  QStringLiteral("wypełnij, tylko gdy będziesz drukować przelew do US\r\nw celu uregulowania "
                                 "należności podatkowej"),
-                 10, false, QPoint(kPole, 32));
+                 10, false, QPoint(kPolePola, 32));
 
     p = panDaneCzyTelefonEmail = panel("panDaneCzyTelefonEmail", 32);
     cbDaneCzyTelefonEmail =
         new QCheckBox(QStringLiteral("Chcę podać dodatkowe dane ułatwiające kontakt US z podatnikiem"), p);
     cbDaneCzyTelefonEmail->setObjectName(QStringLiteral("cbDaneCzyTelefonEmail"));
-    cbDaneCzyTelefonEmail->setGeometry(kLewa, 6, 450, 20);
+    cbDaneCzyTelefonEmail->setGeometry(kLewaPola, 6, 450, 20);
     p = panDaneTelefonEmail = panel("panDaneTelefonEmail", 94);
-    Opis(p, QStringLiteral("Telefon:"), 8);
-    edtTelefon = Edycja(p, QStringLiteral("edtTelefon"), 8, 20);
-    Opis(p, QStringLiteral("Email:"), 38);
-    edtEmail = Edycja(p, QStringLiteral("edtEmail"), 38, 50);
+    OpisPola(p, QStringLiteral("Telefon:"), 8);
+    edtTelefon = EdycjaPola(p, QStringLiteral("edtTelefon"), 8, 20);
+    OpisPola(p, QStringLiteral("Email:"), 38);
+    edtEmail = EdycjaPola(p, QStringLiteral("edtEmail"), 38, 50);
     EtykietaOkna(p, QString(),
                  QStringLiteral("wypełnij, jeśli chcesz podać dodatkowe informacje,\r\nnp. ułatwiające kontakt z "
                                 "podatnikiem (telefon, e-mail)"),
-                 10, false, QPoint(kPole, 62));
+                 10, false, QPoint(kPolePola, 62));
 
     // The hint over the town lies above the panels.
     panKomunikat = new PanelKoloru(QColor(0xFF, 0xFF, 0xE1), pnlZawartosc);
     panKomunikat->setObjectName(QStringLiteral("panKomunikat"));
-    panKomunikat->resize(kSzerokosc, 40);
+    panKomunikat->resize(kSzerokoscPola, 40);
     labKomunikatTresc = new QLabel(panKomunikat);
     labKomunikatTresc->setObjectName(QStringLiteral("labKomunikatTresc"));
     labKomunikatTresc->setWordWrap(true);
-    labKomunikatTresc->setGeometry(4, 2, kSzerokosc - 8, 36);
+    labKomunikatTresc->setGeometry(4, 2, kSzerokoscPola - 8, 36);
     panKomunikat->hide();
 
     btnWstawDanePodatnika = PrzyciskOkna(pnlPrzyciski, QStringLiteral("btnWstawDanePodatnika"),
@@ -340,25 +196,23 @@ TfrmPodatnicyEdytor::TfrmPodatnicyEdytor(QWidget* owner) : TwzEdytor(owner)
     btnAnuluj->move(330, 8);
 
     // Key filters.
-    Filtruj(edtImie, Litery(u" -"));
-    Filtruj(edtImieOjca, Litery(u" -"));
-    Filtruj(edtImieMatki, Litery(u" -"));
+    FiltrujKlawisze(edtImie, Litery(u" -"));
+    FiltrujKlawisze(edtImieOjca, Litery(u" -"));
+    FiltrujKlawisze(edtImieMatki, Litery(u" -"));
     for (QWidget* w : std::initializer_list<QWidget*>{edtNazwisko, edtMiejscowosc, edtMiejsceUrodzenia, edtPowiat,
                                                       edtGmina})
-        Filtruj(w, Litery(u" -."));
-    Filtruj(edtUlica, Litery(u" ,-.:", true));
-    Filtruj(edtNrDomu, Litery(u" -/", true, false));
-    Filtruj(edtNrLokalu, Litery(u" /", true, false));
-    Filtruj(edtPeselNip, Litery(u"", true, false));
-    Filtruj(edtRezydentIdent, Litery(u"", true, false));
-    Filtruj(edtKodPocztowy, [this](QChar c) {
+        FiltrujKlawisze(w, Litery(u" -."));
+    FiltrujKlawisze(edtUlica, Litery(u" ,-.:", true));
+    FiltrujKlawisze(edtNrDomu, Litery(u" -/", true, false));
+    FiltrujKlawisze(edtNrLokalu, Litery(u" /", true, false));
+    FiltrujKlawisze(edtPeselNip, Litery(u"", true, false));
+    FiltrujKlawisze(edtRezydentIdent, Litery(u"", true, false));
+    FiltrujKlawisze(edtKodPocztowy, [this](QChar c) {
         const bool polska = edtKraj->Value().trimmed().toUpper() == QLatin1String("POLSKA");
-        return c == u' ' || c == u'-' || Cyfra(c) || (!polska && Lacinska(c));
+        return c == u' ' || c == u'-' || ZnakCyfra(c) || (!polska && ZnakLacinski(c));
     });
-    for (QComboBox* data : {edDataUr_d, edDataUr_m, edDataUr_r})
-        Filtruj(data, [](QChar c) { return Cyfra(c); });
-    Filtruj(edtNIP, Litery(u"-", true, false));
-    Filtruj(edtPesel, [](QChar c) { return Cyfra(c); });
+    FiltrujKlawisze(edtNIP, Litery(u"-", true, false));
+    FiltrujKlawisze(edtPesel, [](QChar c) { return ZnakCyfra(c); });
 
     // Events.
     connect(cbDaneCzyKonto, &QCheckBox::clicked, this, [this] { UlozPanele(); });
@@ -382,14 +236,7 @@ TfrmPodatnicyEdytor::TfrmPodatnicyEdytor(QWidget* owner) : TwzEdytor(owner)
     for (QComboBox* c : {edtMiejscowosc, edtUlica, edtPowiat, edtGmina})
         PokazRozwijanie(c, false);
 
-    // The disabled look of the fields.
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
-            QPalette pal = w->palette();
-            pal.setColor(QPalette::Disabled, QPalette::Base, kWylaczony);
-            w->setPalette(pal);
-        }
-    }
+    KolorWylaczonychPol(this);
 
     // The pickers of the dictionaries serve only this editor.
     PodlaczSlownik<TfrmUrzedySkarboweBrow>(this, edtUrzadSkarbowy);
@@ -461,15 +308,8 @@ void TfrmPodatnicyEdytor::showEvent(QShowEvent* event)
 
 void TfrmPodatnicyEdytor::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        actZatwierdz->trigger();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        actAnuluj->trigger();
-        return;
-    }
-    TwzEdytor::keyPressEvent(event);
+    if (!KlawiszEdytora(*this, event))
+        TwzEdytor::keyPressEvent(event);
 }
 
 bool TfrmPodatnicyEdytor::eventFilter(QObject* watched, QEvent* event)
@@ -507,7 +347,7 @@ void TfrmPodatnicyEdytor::UstawRezydenta()
     edtRezydentIdent->setEnabled(!rezydent);
     edtRezydentRodzajIdent->setEnabled(!rezydent);
     edtRezydentKrajIdent->setEnabled(!rezydent);
-    edtRezydentKrajIdent->SetColor(rezydent ? kWylaczony : QColor(Qt::white));
+    edtRezydentKrajIdent->SetColor(rezydent ? kKolorWylaczony : QColor(Qt::white));
     labNipNieRezydent->setVisible(!rezydent);
     edtKraj->SetValue(rezydent ? QStringLiteral("POLSKA") : QString());
     UstawKraj();
@@ -515,16 +355,7 @@ void TfrmPodatnicyEdytor::UstawRezydenta()
 
 void TfrmPodatnicyEdytor::edtPeselNipExit()
 {
-    const QString pesel = edtPeselNip->text().trimmed();
-    if (SprawdzPESEL(pesel) != 0)
-        return;
-    QString d, m, r;
-    DataUrodzeniaZPesel(pesel, d, m, r);
-    if (r.isEmpty())
-        return;
-    edDataUr_d->setEditText(d);
-    edDataUr_m->setEditText(m);
-    edDataUr_r->setEditText(r);
+    DataZPeselDoPol(edtPeselNip->text().trimmed(), edDataUr_d, edDataUr_m, edDataUr_r);
 }
 
 void TfrmPodatnicyEdytor::edtKodPocztowyExit()
@@ -750,23 +581,9 @@ void TfrmPodatnicyEdytor::Image1DblClick()
     edtKodPocztowy->setText(QStringLiteral("50-101"));
 }
 
-bool TfrmPodatnicyEdytor::Blad(const QString& tekst, QWidget* pole)
-{
-    KomunikatOK(tekst, 1);
-    if (pole)
-        pole->setFocus();
-    return false;
-}
+bool TfrmPodatnicyEdytor::Blad(const QString& tekst, QWidget* pole) { return BladPola(tekst, pole); }
 
-bool TfrmPodatnicyEdytor::Pytanie(const QString& tekst, QWidget* pole)
-{
-    if (PytanieDwaPrzyciski(tekst, QStringLiteral("Poprawię"), QStringLiteral("Zapisz jak jest"), 1)) {
-        if (pole)
-            pole->setFocus();
-        return false;
-    }
-    return true;
-}
+bool TfrmPodatnicyEdytor::Pytanie(const QString& tekst, QWidget* pole) { return PytaniePoprawic(tekst, pole); }
 
 bool TfrmPodatnicyEdytor::SprawdzDane()
 {

@@ -6,6 +6,7 @@
 // Panels show by mode and stack without gaps; the checks keep it open with a
 // message until they pass.
 
+#include "data/pola_edytora.h"
 #include "data/wz_browser.h"
 
 #include <QCheckBox>
@@ -113,9 +114,5 @@ private:
     bool Blad(const QString& tekst, QWidget* pole);
     bool Pytanie(const QString& tekst, QWidget* pole);
 };
-
-// The date of birth the three date combos make; the zero date (1899-12-30)
-// for one that does not exist.
-QDate DataZPolDaty(const QComboBox* d, const QComboBox* m, const QComboBox* r);
 
 } // namespace davevo

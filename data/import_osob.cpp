@@ -365,7 +365,7 @@ void ZapiszOsobeWTransakcji(TdmBazaDanych& baza, const std::function<void()>& za
         transakcja.commit();
     } catch (...) {
         // The tables are read again so that they hold no row that is not stored.
-        for (db::Dataset* tabela : {&baza.tblAdresy, &baza.tblPodatnicy, &baza.tblDzieci}) {
+        for (db::Dataset* tabela : {&baza.tblAdresy, &baza.tblPodatnicy, &baza.tblDzieci, &baza.tblPracodawcy}) {
             if (tabela->active()) {
                 tabela->cancel();
                 tabela->refresh();
@@ -414,6 +414,78 @@ void ImportujOsoby(const QString& APlik, bool ACzyPlikUsers, bool ACzyPracownik)
                     1);
     } else {
         KomunikatOK(QStringLiteral("W pliku nie wykryto nowych danych ") + mnoga + QLatin1Char('.'), 1);
+    }
+}
+
+namespace {
+
+// Copies the employers one by one, counting those added (the count stands
+// when a later one fails).
+void KopiujPracodawcow(TdmBazaDanych& b, const QString& plik, int& dodano)
+{
+    b.tblPracodawcy_import.close();
+    b.tblAdresy_import.close();
+    b.conPolaczenie_import.close();
+    // Only a database file is opened: anything else is left untouched.
+    if (!db::isDatabaseFile(plik))
+        throw db::DbError(QStringLiteral("Nierozpoznawalny plik danych."));
+    b.conPolaczenie_import.open(plik, db::SqlConnection::Mode::ReadOnly);
+    db::Dataset& zrodlo = b.tblPracodawcy_import;
+    db::Dataset& adresyZrodla = b.tblAdresy_import;
+    zrodlo.open();
+    adresyZrodla.open();
+    Otworz(b.tblPracodawcy);
+    Otworz(b.tblAdresy);
+    const QStringList kolumny = b.conPolaczenie_import.columns(QStringLiteral("PRACODAWCA"));
+    const auto ma = [&kolumny](const QString& k) { return kolumny.contains(k, Qt::CaseInsensitive); };
+    const QString nip = QStringLiteral("PESEL_NIP");
+    for (zrodlo.first(); !zrodlo.eof(); zrodlo.next()) {
+        if (ma(nip)
+            && b.conPolaczenie.exec(QStringLiteral("SELECT 1 FROM PRACODAWCA WHERE PESEL_NIP = ?"), {zrodlo.value(nip)})
+                   .next())
+            continue;
+        const bool adres = ma(QStringLiteral("ID_ADRES"))
+                           && adresyZrodla.locate(QStringLiteral("ID"), zrodlo.value(QStringLiteral("ID_ADRES")));
+        ZapiszOsobeWTransakcji(b, [&] {
+            b.tblAdresy.append();
+            for (const QString& k : KolumnyAdresu())
+                b.tblAdresy.setValue(k, adres ? adresyZrodla.value(k) : QVariant(QString()));
+            b.tblAdresy.post();
+            b.tblPracodawcy.append();
+            for (const char* k : {"PESEL_NIP", "CZY_OS_FIZ", "REGON", "NAZWA", "NAZWISKO", "IMIE1", "DATA_UR", "URZAD_SK"})
+                if (ma(QLatin1String(k)))
+                    b.tblPracodawcy.setValue(QLatin1String(k), zrodlo.value(QLatin1String(k)));
+            b.tblPracodawcy.setValue(QStringLiteral("ID_ADRES"), b.tblAdresy.value(QStringLiteral("ID")));
+            b.tblPracodawcy.post();
+        });
+        ++dodano;
+    }
+}
+
+} // namespace
+
+void ImportujPracodawcow(const QString& APlik)
+{
+    int dodano = 0;
+    bool blad = false;
+    if (dmBazaDanych != nullptr && QFileInfo::exists(APlik)) {
+        TdmBazaDanych& baza = *dmBazaDanych;
+        try {
+            KopiujPracodawcow(baza, APlik, dodano);
+        } catch (const std::exception&) {
+            blad = true;
+        }
+    }
+    if (dodano > 0) {
+        Glowna().tyknijPierwszeUruchomienieMocniejsze();
+        Glowna().dopiszStatySciezkaKlik(QStringLiteral("akcja_dodano_podatnika"));
+        KomunikatOK(dodano == 1 ? QStringLiteral("Dodano 1 nowego pracodawcę.")
+                                : QStringLiteral("Dodano %1 nowych pracodawców.").arg(dodano),
+                    1);
+    } else if (blad) {
+        KomunikatOK(QStringLiteral("W pliku nie wykryto danych pracodawców. Nierozpoznawalny lub uszkodzony plik danych."), 1);
+    } else {
+        KomunikatOK(QStringLiteral("W pliku nie wykryto nowych danych pracodawców."), 1);
     }
 }
 

@@ -15,7 +15,8 @@ namespace davevo {
 
 class TdmBazaDanych;
 
-// Runs the writes of one person (address, person, children) as one
+// Runs the writes of one person (address, person, children) or one employer
+// (address, employer) as one
 // transaction; on a failure nothing of them stays, the register's tables are
 // read again and the error goes on to the caller.
 void ZapiszOsobeWTransakcji(TdmBazaDanych& baza, const std::function<void()>& zapis);
@@ -26,6 +27,12 @@ void ZapiszOsobeWTransakcji(TdmBazaDanych& baza, const std::function<void()>& za
 // the persons before it and nothing of that one. Look-ups search the whole
 // register, whatever name filter the persons list has on.
 void ImportujOsoby(const QString& APlik, bool ACzyPlikUsers, bool ACzyPracownik);
+
+// The employers of another year's "Dane.db" (opened read-only) that the
+// register has no employer of that NIP for, each with a copy of its address
+// (an empty address row when it has none), each in one transaction; earlier
+// ones stay when a later one fails. Ends with one summary message.
+void ImportujPracodawcow(const QString& APlik);
 
 // The folders where the data of earlier years may lie, in the order they
 // are tried: the program folder with the tax year replaced by the year

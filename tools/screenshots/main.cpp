@@ -2,7 +2,10 @@
 // PNG files, so their look can be checked without a display.
 
 #include "data/baza_danych.h"
+#include "data/frm_dzieci.h"
 #include "data/frm_podatnicy.h"
+#include "data/frm_pracodawcy.h"
+#include "data/frm_slowniki.h"
 #include "data/frm_podatnicy_edytor.h"
 #include "data/frm_zestawy.h"
 #include "data/komunikat_okno.h"
@@ -318,6 +321,69 @@ bool podatnicy()
     return ok;
 }
 
+// The employer editor for a PIT-11 (no office, no address) and for an IFT
+// form (both), the employers, the children and the organisations' list.
+bool rejestry()
+{
+    QTemporaryDir dir;
+    TdmBazaDanych baza(dir.filePath(QStringLiteral("Dane.db")));
+    baza.DataModuleCreate();
+    dmBazaDanych = &baza;
+    const char* pracodawcy[][4] = {{"1234563218", "0", "Zakład Stolarski Sp. z o.o.", ""},
+                                   {"5260250274", "1", "Piotr", "Wiśniewski"}};
+    for (const auto& p : pracodawcy) {
+        QSqlQuery a = baza.conPolaczenie.exec(QStringLiteral("INSERT INTO ADRES (KRAJ) VALUES ('POLSKA')"));
+        const bool fizyczna = QLatin1String(p[1]) == QLatin1String("1");
+        baza.conPolaczenie.exec(
+            QStringLiteral("INSERT INTO PRACODAWCA (PESEL_NIP, CZY_OS_FIZ, NAZWA, IMIE1, NAZWISKO, ID_ADRES) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            {QString::fromUtf8(p[0]), fizyczna ? 1 : 0, fizyczna ? QString() : QString::fromUtf8(p[2]),
+             fizyczna ? QString::fromUtf8(p[2]) : QString(), QString::fromUtf8(p[3]), a.lastInsertId()});
+    }
+    baza.conPolaczenie.exec(QStringLiteral("INSERT INTO DZIECKO (NAZWISKO, IMIE, PESEL, DATA_UR, PESEL_NIP_PODATNIKA) "
+                                           "VALUES ('Kowalska', 'Ala', '15230112340', '2015-03-01 00:00:00', "
+                                           "'44051401359')"));
+    bool ok = true;
+    {
+        TfrmPracodawcyBrow lista;
+        lista.show();
+        ok &= zapisz(tools::grabWidget(lista), QStringLiteral("pracodawcy_lista.png"));
+    }
+    for (const bool ift : {false, true}) {
+        TfrmPracodawcyEdytor e;
+        e.czyNowy = true;
+        e.fCzyWybieramyUSEdit = ift;
+        e.fCzyPlatnikIFTEdit = ift;
+        e.rbOsobaNieFiz->setChecked(true);
+        e.edtKraj->SetValue(QStringLiteral("POLSKA"));
+        e.edtWojewodztwo->setCurrentIndex(0);
+        e.show();
+        e.edtPeselNip->setText(QStringLiteral("1234563218"));
+        e.edtNazwa->setText(QStringLiteral("Zakład Stolarski Sp. z o.o."));
+        if (ift) {
+            e.edtUrzadSkarbowy->SetValue(QStringLiteral("Urząd Skarbowy w Bolesławcu"));
+            e.edtKodPocztowy->setText(QStringLiteral("59-700"));
+            e.edtMiejscowosc->setText(QStringLiteral("Bolesławiec"));
+            e.edtNrDomu->setText(QStringLiteral("12"));
+        }
+        ok &= zapisz(tools::grabWidget(e), ift ? QStringLiteral("pracodawca_ift.png") : QStringLiteral("pracodawca_pit11.png"));
+    }
+    {
+        TfrmDzieciBrow lista;
+        lista.IdPodatnika = QStringLiteral("44051401359");
+        lista.IdMalzonka = QStringLiteral("02070803628");
+        lista.show();
+        ok &= zapisz(tools::grabWidget(lista), QStringLiteral("dzieci_lista.png"));
+    }
+    {
+        TfrmOPPBrow lista;
+        lista.show();
+        ok &= zapisz(tools::grabWidget(lista), QStringLiteral("opp_lista.png"));
+    }
+    dmBazaDanych = nullptr;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -331,6 +397,6 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "cannot create " << folder << Qt::endl;
         return 2;
     }
-    const bool ok = komunikaty() && okna() && zestawy() && podatnicy();
+    const bool ok = komunikaty() && okna() && zestawy() && podatnicy() && rejestry();
     return ok ? 0 : 1;
 }
