@@ -2,6 +2,16 @@
 
 namespace davevo {
 
+TSCCheckbox::TSCCheckbox(QWidget* parent) : TSCCheckbox(QString(), parent) {}
+
+TSCCheckbox::TSCCheckbox(const QString& text, QWidget* parent) : QCheckBox(text, parent)
+{
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        Q_EMIT OnChange(this);
+        Q_EMIT OnClick(this);
+    });
+}
+
 TSCCheckboxStyle StylPolaDlaPrzycisku(TSCButtonStyle style)
 {
     switch (style) {

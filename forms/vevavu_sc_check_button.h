@@ -15,12 +15,21 @@ enum class TSCCheckboxStyle { sccsCorel, sccsXP, sccsFlat, sccsMac, sccsMetal, s
 // The check-box look that goes with a button look.
 TSCCheckboxStyle StylPolaDlaPrzycisku(TSCButtonStyle style);
 
+// A check box. A click of the user fires OnChange and then OnClick; setting
+// the state from code (SetChecked) fires neither.
 class TSCCheckbox : public QCheckBox {
     Q_OBJECT
 public:
-    using QCheckBox::QCheckBox;
+    explicit TSCCheckbox(QWidget* parent = nullptr);
+    explicit TSCCheckbox(const QString& text, QWidget* parent = nullptr);
     TSCCheckboxStyle Style() const { return FStyle; }
     void SetStyle(TSCCheckboxStyle style) { FStyle = style; update(); }
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+
+Q_SIGNALS:
+    void OnChange(QObject* sender);
+    void OnClick(QObject* sender);
 
 private:
     TSCCheckboxStyle FStyle = TSCCheckboxStyle::sccsXP;
