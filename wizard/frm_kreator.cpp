@@ -571,6 +571,11 @@ void TfrmKreator::pcZawartoscChange()
         glowna::dopiszStatySciezkaKlik(QStringLiteral("akcja_pokaz_deklaracje"));
     } else if (TVXTReport* pokazany = FEdytor->VXTReport()) {
         pokazany->SaveData();
+        // The steps may remove the form while the other tab shows: the form
+        // is detached (the tab shows it again from its identity).
+        pokazany->AutoSaveData = false;
+        FEdytor->SetVXTReport(nullptr);
+        pokazany->AutoSaveData = true;
     }
     UaktualnijAkcje();
 }

@@ -99,7 +99,10 @@ void UstawRaportyZestawu(TfrmKreator& okno, const QString& opis)
     std::vector<Glowny> chciane;
     for (const QString& slowo : opis.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList czesci = slowo.split(QLatin1Char(':'));
-        const TDeklaracja kind = TypDeklaracjiZNazwy(czesci.at(0));
+        TDeklaracja kind = dNieznana;
+        for (int d = 0; d < LiczbaDeklaracji; ++d)
+            if (NazwyDeklaracji[d] == czesci.at(0))
+                kind = static_cast<TDeklaracja>(d);
         TTypPodatnika person = tpPodatnik;
         int numer = 0;
         for (int i = 1; i < czesci.size(); ++i) {
@@ -130,6 +133,15 @@ void UstawRaportyZestawu(TfrmKreator& okno, const QString& opis)
         }
         if (i < 0)
             continue;
+        TVXTAnnexList& zal = lista.GetReport(i)->AnnexList();
+        for (int j = zal.Count() - 1; j >= 0; --j) {
+            const TVXTReport* z = zal.Items(j);
+            const bool zostaje = std::any_of(g.zalaczniki.begin(), g.zalaczniki.end(), [z](const auto& w) {
+                return std::get<0>(w) == z->Tag && std::get<1>(w) == z->TypeTag && std::get<2>(w) == z->ReportNumber;
+            });
+            if (!zostaje)
+                lista.DeleteAnnex(i, j);
+        }
         for (const auto& [kind, person, numer] : g.zalaczniki)
             if (lista.IndexOfAnnex(i, kind, person, numer) < 0) {
                 const int z = lista.AddAnnex(i, kind, person, okno.EkranObliczen(), numer);
