@@ -31,11 +31,6 @@ namespace davevo {
 
 namespace {
 
-class Klepsydra {
-public:
-    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
-};
 
 // The on-screen form as the calculation classes see it.
 class EkranKreatora final : public OnScreenForm {
@@ -47,15 +42,6 @@ private:
     QPointer<TVXTPreview> p_;
 };
 
-TSCPanel* panel(QWidget* rodzic, const char* nazwa, TAlign align, int w, int h)
-{
-    auto* p = new TSCPanel(rodzic);
-    p->setObjectName(QLatin1String(nazwa));
-    p->resize(w, h);
-    p->setProperty("davevoAlign", static_cast<int>(align));
-    p->show();
-    return p;
-}
 
 void kolorTla(QWidget* w, const QColor& kolor)
 {
@@ -204,14 +190,14 @@ void TfrmKreator::zbudujZakladkeKreatora()
     tsKreator->setObjectName(QStringLiteral("tsKreator"));
     pcZawartosc->addTab(tsKreator, QStringLiteral("  Kreator  "));
 
-    pnlNawigator = panel(strona, "pnlNawigator", alLeft, 230, 600);
+    pnlNawigator = NowyPanel(strona, "pnlNawigator", alLeft, 230, 600);
     kolorTla(pnlNawigator, KolorWindows(16380649));
-    TSCPanel* naglowek = panel(pnlNawigator, "pnlNawigatorNaglowek", alTop, 230, 36);
+    TSCPanel* naglowek = NowyPanel(pnlNawigator, "pnlNawigatorNaglowek", alTop, 230, 36);
     lblNaglowek = new QLabel(QStringLiteral("KROKI"), naglowek);
     lblNaglowek->setObjectName(QStringLiteral("lblNaglowek"));
     lblNaglowek->setGeometry(12, 8, 120, 20);
     lblNaglowek->setFont(CzcionkaPiksele(RodzinaTahoma(), 13, true));
-    imgKreatorNawigatorBottom = panel(pnlNawigator, "imgKreatorNawigatorBottom", alBottom, 230, 44);
+    imgKreatorNawigatorBottom = NowyPanel(pnlNawigator, "imgKreatorNawigatorBottom", alBottom, 230, 44);
     imgKreatorPostepPod = new QLabel(imgKreatorNawigatorBottom);
     imgKreatorPostepPod->setObjectName(QStringLiteral("imgKreatorPostepPod"));
     imgKreatorPostepPod->setGeometry(10, 8, 250, 10);
@@ -234,7 +220,7 @@ void TfrmKreator::zbudujZakladkeKreatora()
     // The navigator keeps every node open.
     connect(tvNawigacja, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* item) { item->setExpanded(true); });
 
-    pnlKroki = panel(strona, "pnlKroki", alClient, 760, 600);
+    pnlKroki = NowyPanel(strona, "pnlKroki", alClient, 760, 600);
 }
 
 void TfrmKreator::zbudujZakladkeDeklaracji()
@@ -244,7 +230,7 @@ void TfrmKreator::zbudujZakladkeDeklaracji()
     tsAktywne->setObjectName(QStringLiteral("tsAktywne"));
     pcZawartosc->addTab(tsAktywne, QStringLiteral("  Deklaracje  "));
 
-    pnlAktywneDrzewko = panel(strona, "pnlAktywneDrzewko", alLeft, 220, 600);
+    pnlAktywneDrzewko = NowyPanel(strona, "pnlAktywneDrzewko", alLeft, 220, 600);
     tvAktywneDrzewko = new QTreeWidget(pnlAktywneDrzewko);
     tvAktywneDrzewko->setObjectName(QStringLiteral("tvAktywneDrzewko"));
     tvAktywneDrzewko->setHeaderHidden(true);
@@ -253,8 +239,8 @@ void TfrmKreator::zbudujZakladkeDeklaracji()
     connect(tvAktywneDrzewko, &QTreeWidget::itemCollapsed, this,
             [](QTreeWidgetItem* item) { item->setExpanded(true); });
 
-    pnlEdytor = panel(strona, "pnlEdytor", alClient, 780, 600);
-    Panel1 = panel(pnlEdytor, "Panel1", alTop, 780, 30);
+    pnlEdytor = NowyPanel(strona, "pnlEdytor", alClient, 780, 600);
+    Panel1 = NowyPanel(pnlEdytor, "Panel1", alTop, 780, 30);
     int x = 4;
     auto nastepny = [&x](int w = 32) {
         const int teraz = x;
@@ -679,7 +665,7 @@ std::vector<TVXTReport*> TfrmKreator::RaportyDrzewka() const
 
 void TfrmKreator::PokazWybranyRaport(TVXTReport* ARaport)
 {
-    Klepsydra klepsydra;
+    KursorKlepsydry klepsydra;
     FEdytor->SetVXTReport(ARaport);
     if (ARaport) {
         FOstDeklaracja = static_cast<TDeklaracja>(ARaport->Tag);

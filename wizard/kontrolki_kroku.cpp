@@ -3,6 +3,7 @@
 #include "forms/vevavu_spin_edit.h"
 #include "platform/text/number_text.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -119,6 +120,19 @@ void WyrownajRodzica(QWidget* kontrolka)
             }
     }
     WyrownajDzieci(rodzic);
+}
+
+KursorKlepsydry::KursorKlepsydry() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+KursorKlepsydry::~KursorKlepsydry() { QApplication::restoreOverrideCursor(); }
+
+TSCPanel* NowyPanel(QWidget* rodzic, const char* nazwa, TAlign align, int w, int h)
+{
+    auto* p = new TSCPanel(rodzic);
+    p->setObjectName(QLatin1String(nazwa));
+    p->resize(w, h);
+    p->setProperty(kAlign, static_cast<int>(align));
+    p->show();
+    return p;
 }
 
 // ---------------------------------------------------------------- TSCPanel

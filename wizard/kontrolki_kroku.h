@@ -48,6 +48,19 @@ int WyrownajDzieci(QWidget* kontener);
 // hidden, resized or given another Top).
 void WyrownajRodzica(QWidget* kontrolka);
 
+// The hourglass for the time of a block.
+class KursorKlepsydry {
+public:
+    KursorKlepsydry();
+    ~KursorKlepsydry();
+    KursorKlepsydry(const KursorKlepsydry&) = delete;
+    KursorKlepsydry& operator=(const KursorKlepsydry&) = delete;
+};
+
+class TSCPanel;
+// A shown panel of that name, size and alignment in `rodzic`.
+TSCPanel* NowyPanel(QWidget* rodzic, const char* nazwa, TAlign align, int w, int h);
+
 // A panel (TSCPanel): a plain container that aligns its children.
 class TSCPanel : public QFrame {
     Q_OBJECT

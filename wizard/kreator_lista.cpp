@@ -17,12 +17,6 @@ namespace davevo {
 
 namespace {
 
-// The hourglass for the time of a block.
-class Klepsydra {
-public:
-    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
-};
 
 const char* const KlasyPoczatkowe[] = {
     "fmKreatorKrok_Kreator", "fmKreatorKrok_SposobOpodatkowania", "fmKreatorKrok_WyborPodatnika",
@@ -248,7 +242,7 @@ bool TKreatorLista::Next()
     TwzfmKreatorKrok* biezacy = CurrentFrame();
     if (!biezacy)
         return true;
-    Klepsydra klepsydra;
+    KursorKlepsydry klepsydra;
     if (!biezacy->Potwierdzenie())
         return true;
     if (updateKrokiJesliTrzeba()) {
@@ -334,7 +328,7 @@ void TKreatorLista::UpdateKroki(int fromIndex)
 {
     if (fromIndex < 0 || fromIndex >= Count())
         return;
-    Klepsydra klepsydra;
+    KursorKlepsydry klepsydra;
     // The step on screen is hidden first: after the rebuild another step may
     // stand at its place, and a step dropped by it must not stay on screen.
     TwzfmKreatorKrok* pokazany = CurrentFrame();

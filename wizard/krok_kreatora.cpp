@@ -337,15 +337,6 @@ void ZbudujKontrolki(QWidget* korzen, std::span<const KontrolkaKroku> tabela)
 
 namespace {
 
-TSCPanel* panel(QWidget* rodzic, const char* nazwa, TAlign align, int w = 100, int h = 100)
-{
-    auto* p = new TSCPanel(rodzic);
-    p->setObjectName(QLatin1String(nazwa));
-    p->resize(w, h);
-    p->setProperty("davevoAlign", static_cast<int>(align));
-    p->show();
-    return p;
-}
 
 QString nazwaMetody(TKreatorMetoda metoda)
 {
@@ -386,15 +377,15 @@ TwzfmKreatorKrok::TwzfmKreatorKrok(const KontekstKroku& kontekst)
     if (FKlasa)
         setObjectName(FKlasa->NazwaRamki());
     resize(1000, 600);
-    pnlGlowny = panel(this, "pnlGlowny", alClient);
-    pnlZawartosc = panel(pnlGlowny, "pnlZawartosc", alClient);
-    pnlZawartoscLeft = panel(pnlZawartosc, "pnlZawartoscLeft", alLeft, 0);
+    pnlGlowny = NowyPanel(this, "pnlGlowny", alClient, 100, 100);
+    pnlZawartosc = NowyPanel(pnlGlowny, "pnlZawartosc", alClient, 100, 100);
+    pnlZawartoscLeft = NowyPanel(pnlZawartosc, "pnlZawartoscLeft", alLeft, 0, 100);
     lblNazwaMetody = new TSCLabel(pnlZawartoscLeft);
     lblNazwaMetody->setObjectName(QStringLiteral("lblNazwaMetody"));
     lblNazwaMetody->setGeometry(8, 12, 200, 40);
     lblNazwaMetody->setFont(CzcionkaPiksele(RodzinaTahoma(), 12, true));
-    pnlZawartoscRight = panel(pnlZawartosc, "pnlZawartoscRight", alClient);
-    pnlZawartoscNaglowek = panel(pnlZawartoscRight, "pnlZawartoscNaglowek", alTop, 760, 44);
+    pnlZawartoscRight = NowyPanel(pnlZawartosc, "pnlZawartoscRight", alClient, 100, 100);
+    pnlZawartoscNaglowek = NowyPanel(pnlZawartoscRight, "pnlZawartoscNaglowek", alTop, 760, 44);
     lblNazwaKroku = new QLabel(pnlZawartoscNaglowek);
     lblNazwaKroku->setObjectName(QStringLiteral("lblNazwaKroku"));
     lblNazwaKroku->setGeometry(8, 10, 740, 24);
@@ -727,6 +718,25 @@ std::vector<std::pair<QString, double>> czytajSkladowe(TKreatorDaneNode& w, cons
     return wynik;
 }
 
+// Stores the editor's parts under a value, numbered again from 0 and
+// without the blank zero ones.
+void zapiszSkladowe(TKreatorDaneNode& w, const QString& n, const TfrmDropDownItems& elementy, bool calkowite)
+{
+    w.SkladoweClear(n);
+    int i = 0;
+    for (int j = 0; j < elementy.Count(); ++j) {
+        const TfrmDropDownItem* e = elementy.Items(j);
+        if (e->WartoscF() == 0 && e->Opis().trimmed().isEmpty())
+            continue;
+        if (calkowite)
+            w.SetSkladowaAsInteger(n, SKL_F.arg(i), static_cast<int>(e->WartoscF()));
+        else
+            w.SetSkladowaAsFloat(n, SKL_F.arg(i), e->WartoscF());
+        w.SetSkladowaAsString(n, SKL_S.arg(i), e->Opis());
+        ++i;
+    }
+}
+
 int niezerowe(const std::vector<std::pair<QString, double>>& czesci)
 {
     return static_cast<int>(std::count_if(czesci.begin(), czesci.end(), [](const auto& c) { return c.second != 0; }));
@@ -777,16 +787,7 @@ void TwzfmKreatorKrok::ZapiszSkladoweKwoty(TVevavuComboFloat* combo)
         return;
     TKreatorDaneNode& w = Wezel();
     const QString n = combo->objectName();
-    w.SkladoweClear(n);
-    int i = 0;
-    for (int j = 0; j < edytor->Elementy().Count(); ++j) {
-        const TfrmDropDownItem* e = edytor->Elementy().Items(j);
-        if (e->WartoscF() == 0 && e->Opis().trimmed().isEmpty())
-            continue;
-        w.SetSkladowaAsFloat(n, SKL_F.arg(i), e->WartoscF());
-        w.SetSkladowaAsString(n, SKL_S.arg(i), e->Opis());
-        ++i;
-    }
+    zapiszSkladowe(w, n, edytor->Elementy(), false);
     combo->SetValue(edytor->Elementy().Suma());
     w.SetWartoscAsFloat(n, combo->Value());
     UstawTrybKwoty(combo);
@@ -838,16 +839,7 @@ void TwzfmKreatorKrok::ZapiszSkladoweLiczby(TVevavuComboInteger* combo)
         return;
     TKreatorDaneNode& w = Wezel();
     const QString n = combo->objectName();
-    w.SkladoweClear(n);
-    int i = 0;
-    for (int j = 0; j < edytor->Elementy().Count(); ++j) {
-        const TfrmDropDownItem* e = edytor->Elementy().Items(j);
-        if (e->WartoscF() == 0 && e->Opis().trimmed().isEmpty())
-            continue;
-        w.SetSkladowaAsInteger(n, SKL_F.arg(i), static_cast<int>(e->WartoscF()));
-        w.SetSkladowaAsString(n, SKL_S.arg(i), e->Opis());
-        ++i;
-    }
+    zapiszSkladowe(w, n, edytor->Elementy(), true);
     combo->SetValue(static_cast<int>(edytor->Elementy().Suma()));
     w.SetWartoscAsInteger(n, combo->Value());
     UstawTrybLiczby(combo);
