@@ -344,6 +344,20 @@ int SprawdzDeklaracjeZZalacznikami(const CheckerContext& kontekst, TVXTReport* r
 
 // --- The set ------------------------------------------------------------------
 
+bool WypiszSprawdzenieZestawu(const TDeklaracjeLista& lista, TKreatorMetoda metoda, QTextStream& out)
+{
+    bool czyBledy = false;
+    bool czyInformacyjne = false;
+    CollectingCheckerForm form;
+    SprawdzZestawDeklaracji(&form, true, KontekstZestawu(lista, metoda, &czyBledy, &czyInformacyjne));
+    for (const CollectingCheckerForm::Message& m : form.messages) {
+        QString tekst = m.content;
+        tekst.replace(QLatin1String("\r\n"), QLatin1String("\\n")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        out << VevavuMessageKindGroupHeader(m.kind) << '\t' << m.title << '\t' << tekst << '\n';
+    }
+    return czyBledy;
+}
+
 CheckerContext KontekstZestawu(const TDeklaracjeLista& lista, TKreatorMetoda metoda, bool* czyBledy,
                                bool* czyInformacyjne)
 {

@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 #include <vector>
 
@@ -43,6 +44,11 @@ struct CheckerContext {
 // report list, the method, and the main window's flags (none: not kept).
 CheckerContext KontekstZestawu(const TDeklaracjeLista& lista, TKreatorMetoda metoda, bool* czyBledy = nullptr,
                                bool* czyInformacyjne = nullptr);
+
+// Checks the whole set as the check command does, without a window, and
+// writes every message, the summary line last, as "KIND<TAB>TITLE<TAB>TEXT"
+// (a line break inside a text written "\n"); true when errors were found.
+bool WypiszSprawdzenieZestawu(const TDeklaracjeLista& lista, TKreatorMetoda metoda, QTextStream& out);
 
 // Checks the whole set (czyZestaw) or the declaration the form shows (its
 // master when an attachment is shown), then adds the summary line and sets

@@ -16,9 +16,14 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace davevo {
 
+class TKreatorDane;
 class TVevavuButton;
+class TVXTReport;
 
 class OknoGlowne {
 public:
@@ -92,6 +97,28 @@ public:
     // Option writers: the remembered "save" values, and the address the
     // thank-you page handed over.
     virtual void zapiszOpcje_save(const QString& ARodzajOpcji) { (void)ARodzajOpcji; }
+
+    // The print windows of the open set: the print dialog of forms with
+    // copies of the reports in order (shown modally; AWszystkie: the whole
+    // set, for the usage counts), or the same reports exported at once to one
+    // PDF whose file the user picks (ANazwa offered) and which opens
+    // afterwards; the bank-transfer print window over the set's main forms
+    // (their tree labels and reports); the PDF target folder. Nothing
+    // without a main window.
+    virtual void DrukujDeklaracje(const std::vector<TVXTReport*>& ARaporty, const QString& ANazwa, bool AWszystkie)
+    {
+        (void)ARaporty, (void)ANazwa, (void)AWszystkie;
+    }
+    virtual void EksportujDeklaracjeDoPdf(const std::vector<TVXTReport*>& ARaporty, const QString& ANazwa,
+                                          bool AWszystkie)
+    {
+        (void)ARaporty, (void)ANazwa, (void)AWszystkie;
+    }
+    virtual void PokazDrukPrzelewu(const std::vector<std::pair<QString, TVXTReport*>>& ADeklaracje, TKreatorDane& ADane)
+    {
+        (void)ADeklaracje, (void)ADane;
+    }
+    virtual void WybierzFolderDocelowyPDF() {}
     virtual void zapiszEmailFormularzaPodziekowan(const QString& email) { opcje().opcje_emailFormularzaPodziekowan = email; }
 
     // The browser run time the prefilled-data import once needed: this

@@ -10,6 +10,7 @@
 #include "shell/printing/frm_druk_duplex.h"
 #include "shell/printing/frm_irb.h"
 #include "shell/obrazki_glowne.h"
+#include "wizard/drop_down.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -230,10 +231,13 @@ TfrmGlowna::TfrmGlowna(HttpClient& http, QWidget* parent) : TwzForma(parent), ht
     setMinimumSize(900, 620);
     resize(1200, 780);
     FormCreate();
+    // The drop-down editors of itemised amounts and counts every field shares.
+    UtworzEdytoryRozwijane();
 }
 
 TfrmGlowna::~TfrmGlowna() {
     zwolnijKreatora();
+    ZwolnijEdytoryRozwijane();
     if (frmGlowna == this)
         frmGlowna = nullptr;
 }

@@ -259,6 +259,12 @@ public:
     void UstawDostepnoscPolecen();
     TVevavuButton* PrzyciskDalej() override { return btnDalej; }
     TVevavuButton* PrzyciskWydruk() override { return btnWydruk; }
+    // The print windows of the open set (shell/frm_glowna_druk.cpp).
+    void DrukujDeklaracje(const std::vector<TVXTReport*>& ARaporty, const QString& ANazwa, bool AWszystkie) override;
+    void EksportujDeklaracjeDoPdf(const std::vector<TVXTReport*>& ARaporty, const QString& ANazwa,
+                                  bool AWszystkie) override;
+    void PokazDrukPrzelewu(const std::vector<std::pair<QString, TVXTReport*>>& ADeklaracje, TKreatorDane& ADane) override;
+    void WybierzFolderDocelowyPDF() override;
 
     // --- Usage counts --------------------------------------------------------
     void dopiszStatySciezkaKlik(const QString& klucz) override;

@@ -96,16 +96,20 @@ void TfrmGlowna::PodlaczPolecenia()
 void TfrmGlowna::UstawDostepnoscPolecen()
 {
     const OknaEfilingu& okna = OknaPodrzedne();
+    // A method is offered once the wizard window can seed its first steps.
     const bool kreator = CzyOknoKreatoraZarejestrowane();
-    mnuKreatorRozliczenia->setEnabled(kreator);
-    mnuAktywneDeklaracje->setEnabled(kreator);
-    pnlNowyZestaw->setEnabled(kreator);
-    pnlAktywne->setEnabled(kreator);
+    const bool przewodnik = CzyMetodaKreatoraDostepna(kmKreator);
+    const bool aktywne = CzyMetodaKreatoraDostepna(kmAktywna);
+    const bool pracodawca = CzyMetodaKreatoraDostepna(kmPracodawca);
+    mnuKreatorRozliczenia->setEnabled(przewodnik);
+    mnuAktywneDeklaracje->setEnabled(aktywne);
+    pnlNowyZestaw->setEnabled(przewodnik);
+    pnlAktywne->setEnabled(aktywne);
     for (QAction* a : mnuPracodawca)
-        a->setEnabled(kreator);
-    btnDlaPracodawcy->setEnabled(kreator);
-    wjePIT1->setEnabled(kreator && okna.pfr);
-    pnlTwojPit->setEnabled(kreator && okna.pfr);
+        a->setEnabled(pracodawca);
+    btnDlaPracodawcy->setEnabled(pracodawca);
+    wjePIT1->setEnabled(przewodnik && okna.pfr);
+    pnlTwojPit->setEnabled(przewodnik && okna.pfr);
     const bool otworz = kreator && PrzegladarkaZestawow;
     btnOtworz->setEnabled(otworz);
     pnlOtworz->setEnabled(otworz);

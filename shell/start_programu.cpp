@@ -16,6 +16,7 @@
 #include "shell/frm_glowna.h"
 #include "shell/frm_splash.h"
 #include "shell/okna_efilingu.h"
+#include "wizard/krok_kreatora.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -56,6 +57,9 @@ bool StartProgramu::Uruchom() {
     // The windows the main window's commands open.
     OknaPodrzedne().edeklaracje = PokazOknoEDeklaracji;
 
+    // The wizard window and its steps, before the main window offers the
+    // methods whose first steps exist.
+    ZarejestrujKroki();
     glowna_ = std::make_unique<TfrmGlowna>(http_);
     frmGlowna = glowna_.get();
     InstalujGlowna(glowna_.get());

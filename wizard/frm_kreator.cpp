@@ -1,5 +1,7 @@
 #include "wizard/frm_kreator.h"
 
+#include "checker/komunikaty_sprawdzacza.h"
+#include "checker/sprawdzacz.h"
 #include "data/komunikat.h"
 #include "data/okno_glowne.h"
 #include "data/parametry_podatkowe.h"
@@ -453,7 +455,7 @@ TfrmKreator* KreatorOtwarty() { return dynamic_cast<TfrmKreator*>(frmKreator); }
 
 void ZarejestrujTfrmKreator()
 {
-    ZarejestrujOknoKreatora([] { return std::make_unique<TfrmKreator>(); });
+    ZarejestrujOknoKreatora([] { return std::make_unique<TfrmKreator>(); }, CzyMetodaDostepna);
 }
 
 // ---------------------------------------------------------------- actions
@@ -1174,8 +1176,11 @@ bool TfrmKreator::sprawdzIPrzepusc(bool AWszystkie, TRodzajRozliczenia ARodzaj)
     glowna::sprawdzDeklaracje(AWszystkie);
     if (!glowna::global_sprawdzCzyDeklaracjeOkej(ARodzaj, AWszystkie))
         return false;
-    if (glowna::SprawdzaczCzyInformacyjne() && !glowna::PokazInformacjeSprawdzacza())
-        return false;
+    if (glowna::SprawdzaczCzyInformacyjne()) {
+        PreviewCheckerForm forma(*FEdytor);
+        if (!PokazInformacjeSprawdzacza(forma))
+            return false;
+    }
     return true;
 }
 
@@ -1235,7 +1240,12 @@ void TfrmKreator::actWydrukPrzelewExecute()
     if (TVXTReport* r = FEdytor->VXTReport())
         r->SaveData();
     glowna::dopiszStatySciezkaKlik(QStringLiteral("akcja_wydruk_przelew"));
-    glowna::PokazDrukPrzelewu();
+    std::vector<std::pair<QString, TVXTReport*>> glowne;
+    for (int i = 0; i < tvAktywneDrzewko->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* w = tvAktywneDrzewko->topLevelItem(i);
+        glowne.emplace_back(w->text(0), static_cast<TVXTReport*>(w->data(0, Qt::UserRole).value<void*>()));
+    }
+    glowna::PokazDrukPrzelewu(glowne, *FDane);
 }
 
 } // namespace davevo

@@ -4,52 +4,38 @@
 
 namespace davevo::glowna {
 
-namespace {
-struct StanLokalny {
-    QStringList kroki;
-    bool zmiany = false;
-    bool informacyjne = false;
-    bool bledy = false;
-};
-StanLokalny& stan()
-{
-    static StanLokalny s;
-    return s;
-}
-} // namespace
+QStringList& KrokiZainicjowanePierwszyRaz() { return Glowna().stan().global_krokiZainicjowanePierwszyRaz; }
+bool CzyWykrytoZmiany() { return Glowna().stan().global_czyWykrytoZmiany; }
+void UstawWykrytoZmiany(bool wartosc) { Glowna().stan().global_czyWykrytoZmiany = wartosc; }
+bool SprawdzaczCzyInformacyjne() { return Glowna().stan().global_sprawdzaczCzyInformacyjne; }
 
-QStringList& KrokiZainicjowanePierwszyRaz() { return stan().kroki; }
-bool CzyWykrytoZmiany() { return stan().zmiany; }
-void UstawWykrytoZmiany(bool wartosc) { stan().zmiany = wartosc; }
-bool SprawdzaczCzyInformacyjne() { return stan().informacyjne; }
-
-TVevavuButton* PrzyciskDalej() { return nullptr; }
-TVevavuButton* PrzyciskWydruk() { return nullptr; }
-void ustawMenuDolne() {}
-void updatePrzyciskPrzekaz1Procent() {}
-void WrocNaPoczatek() {}
+TVevavuButton* PrzyciskDalej() { return Glowna().PrzyciskDalej(); }
+TVevavuButton* PrzyciskWydruk() { return Glowna().PrzyciskWydruk(); }
+void ustawMenuDolne() { Glowna().ustawMenuDolne(); }
+void updatePrzyciskPrzekaz1Procent() { Glowna().updatePrzyciskPrzekaz1Procent(); }
+void WrocNaPoczatek() { Glowna().WrocNaPoczatek(); }
 void dopiszStatySciezkaKlik(const QString& akcja) { Glowna().dopiszStatySciezkaKlik(akcja); }
 void ShowHelpWithParameter(const QString& temat) { Glowna().ShowHelpWithParameter(temat); }
-void zapiszOpcje_save(const QString& rodzaj) { (void)rodzaj; }
+void zapiszOpcje_save(const QString& rodzaj) { Glowna().zapiszOpcje_save(rodzaj); }
 
-void sprawdzDeklaracje(bool czyZestaw) { (void)czyZestaw; }
+void sprawdzDeklaracje(bool czyZestaw) { Glowna().sprawdzDeklaracje(czyZestaw); }
 bool global_sprawdzCzyDeklaracjeOkej(TRodzajRozliczenia rodzaj, bool czyZestaw)
 {
-    (void)rodzaj, (void)czyZestaw;
-    return !stan().bledy;
+    return Glowna().global_sprawdzCzyDeklaracjeOkej(rodzaj, czyZestaw);
 }
-
-bool PokazInformacjeSprawdzacza() { return true; }
 
 void DrukujDeklaracje(const std::vector<TVXTReport*>& raporty, const QString& nazwa, bool wszystkie)
 {
-    (void)raporty, (void)nazwa, (void)wszystkie;
+    Glowna().DrukujDeklaracje(raporty, nazwa, wszystkie);
 }
 void EksportujDeklaracjeDoPdf(const std::vector<TVXTReport*>& raporty, const QString& nazwa, bool wszystkie)
 {
-    (void)raporty, (void)nazwa, (void)wszystkie;
+    Glowna().EksportujDeklaracjeDoPdf(raporty, nazwa, wszystkie);
 }
-void PokazDrukPrzelewu() {}
-void WybierzFolderDocelowyPDF() {}
+void PokazDrukPrzelewu(const std::vector<std::pair<QString, TVXTReport*>>& deklaracje, TKreatorDane& dane)
+{
+    Glowna().PokazDrukPrzelewu(deklaracje, dane);
+}
+void WybierzFolderDocelowyPDF() { Glowna().WybierzFolderDocelowyPDF(); }
 
 } // namespace davevo::glowna

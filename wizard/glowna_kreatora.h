@@ -12,10 +12,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace davevo {
 
+class TKreatorDane;
 class TVXTReport;
 class TVevavuButton;
 
@@ -38,17 +40,14 @@ void zapiszOpcje_save(const QString& rodzaj);
 
 void sprawdzDeklaracje(bool czyZestaw);
 bool global_sprawdzCzyDeklaracjeOkej(TRodzajRozliczenia rodzaj, bool czyZestaw);
-// The checker's notices shown (after a check that left some); true when the
-// user goes on.
-bool PokazInformacjeSprawdzacza();
-
 // The print dialog of forms with the reports in order (shown modally), or
 // the same reports exported at once to one PDF named after `nazwa` (the user
 // picks the file, the file opens afterwards). `wszystkie`: the whole set.
 void DrukujDeklaracje(const std::vector<TVXTReport*>& raporty, const QString& nazwa, bool wszystkie);
 void EksportujDeklaracjeDoPdf(const std::vector<TVXTReport*>& raporty, const QString& nazwa, bool wszystkie);
-// The bank-transfer print window of the tax due, modal.
-void PokazDrukPrzelewu();
+// The bank-transfer print window of the tax due over the set's main forms
+// (their tree labels), modal.
+void PokazDrukPrzelewu(const std::vector<std::pair<QString, TVXTReport*>>& deklaracje, TKreatorDane& dane);
 // Lets the user choose the PDF target folder.
 void WybierzFolderDocelowyPDF();
 

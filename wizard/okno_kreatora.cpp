@@ -20,6 +20,12 @@ FabrykaOknaKreatora& fabryka()
     return f;
 }
 
+DostepnoscMetodyKreatora& dostepnosc()
+{
+    static DostepnoscMetodyKreatora d;
+    return d;
+}
+
 // Every main report of the set, then each of its attachments, in list order.
 template <class F>
 void dlaRaportowZestawu(TDeklaracjeLista& lista, F&& f)
@@ -78,7 +84,16 @@ bool OknoKreatora::DialogKey(QKeyEvent* AKey)
     return false;
 }
 
-void ZarejestrujOknoKreatora(FabrykaOknaKreatora f) { fabryka() = std::move(f); }
+void ZarejestrujOknoKreatora(FabrykaOknaKreatora f, DostepnoscMetodyKreatora d)
+{
+    fabryka() = std::move(f);
+    dostepnosc() = std::move(d);
+}
+
+bool CzyMetodaKreatoraDostepna(TKreatorMetoda metoda)
+{
+    return fabryka() && (!dostepnosc() || dostepnosc()(metoda));
+}
 
 bool CzyOknoKreatoraZarejestrowane() { return static_cast<bool>(fabryka()); }
 

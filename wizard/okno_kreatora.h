@@ -155,11 +155,17 @@ extern OknoKreatora* frmKreator;
 // Makes a wizard window: no owner, not shown.
 using FabrykaOknaKreatora = std::function<std::unique_ptr<OknoKreatora>()>;
 
+// Whether the window can offer a method (its first steps exist).
+using DostepnoscMetodyKreatora = std::function<bool(TKreatorMetoda)>;
+
 // The wizard window registers its factory once (at start, before the main
-// window is shown); a later call replaces it, an empty one removes it.
-void ZarejestrujOknoKreatora(FabrykaOknaKreatora fabryka);
+// window is shown); a later call replaces it, an empty one removes it. A
+// window without `dostepnosc` offers every method.
+void ZarejestrujOknoKreatora(FabrykaOknaKreatora fabryka, DostepnoscMetodyKreatora dostepnosc = {});
 // Whether a wizard window is registered: the set commands wait for one.
 bool CzyOknoKreatoraZarejestrowane();
+// Whether a registered window offers the method: its command waits otherwise.
+bool CzyMetodaKreatoraDostepna(TKreatorMetoda metoda);
 // A new wizard window, nullptr when none is registered.
 std::unique_ptr<OknoKreatora> UtworzOknoKreatora();
 
