@@ -17,6 +17,7 @@
 #include "shell/frm_podziekowanie.h"
 #include "shell/okna_efilingu.h"
 #include "shell/staty_uzycia.h"
+#include "wizard/otwieranie_zestawu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -304,55 +305,22 @@ void TfrmGlowna::OtworzZestaw()
         wybrano = PrzegladarkaZestawow && PrzegladarkaZestawow();
     }
     if (wybrano) {
-        // b. The reports rebuilt from a saved set take no first-time defaults.
-        global_deklaracjeZainicjowanePierwszyRaz.clear();
-        for (int i = 0; i <= 44; ++i)
-            for (int j = 0; j <= 2; ++j)
-                for (int k = 0; k <= 10; ++k)
-                    global_deklaracjeZainicjowanePierwszyRaz << QString::number(i) + QString::number(j) +
-                                                                    QString::number(k);
-
-        // c. A new window with the chosen set.
-        if (!nowyKreator())
+        // b, c, e, f: the sequence the headless tool shares.
+        const bool otwarty = OtworzZestawWOknie(
+            [this] { return nowyKreator() ? kreator_.get() : nullptr; }, global_deklaracjeZainicjowanePierwszyRaz,
+            [](OknoKreatora& k) { return k.Dane().Load(false); }, [this] { osadzKreatora(); });
+        if (!kreator_)
             return;
-        kreator_->SetWczytywanie(true);
-        if (!kreator_->Dane().Load(false)) {
+        if (!otwarty) {
             const QString blad = kreator_->Dane().lastError();
             zwolnijKreatora();
             WrocNaPoczatek();
             KomunikatOK(QStringLiteral("Nie udało się otworzyć zestawu deklaracji.\r\n") + blad, 3);
             return;
         }
-        TKreatorDaneNode& globalne = kreator_->Dane().Globalne();
-        kreator_->Dane().DeklaracjaPracodawcy =
-            TypDeklaracjiZNazwy(globalne.GetWartoscAsString(QStringLiteral("pit_pracodawcy")));
-        kreator_->SetMetoda(kreator_->Dane().Metoda());
-        osadzKreatora();
-        kreator_->Lista().AfterLoad();
-        kreator_->show();
-        kreator_->Lista().Start();
-        kreator_->SetWczytywanie(false);
-
         // d. The set shows, unchanged.
         pokazZestaw();
         global_czyWykrytoZmiany = false;
-
-        // e. Only the loaded reports count as initialised.
-        global_deklaracjeZainicjowanePierwszyRaz.clear();
-        TDeklaracjeLista& lista = kreator_->Deklaracje();
-        auto klucz = [](const TVXTReport* r) {
-            return QString::number(r->Tag) + QString::number(r->TypeTag) + QString::number(r->ReportNumber);
-        };
-        for (int i = 0; i < lista.Count(); ++i) {
-            TVXTReport* raport = lista.GetReport(i);
-            global_deklaracjeZainicjowanePierwszyRaz << klucz(raport);
-            for (int j = 0; j < raport->AnnexList().Count(); ++j)
-                global_deklaracjeZainicjowanePierwszyRaz << klucz(raport->AnnexList().Items(j));
-        }
-
-        // f. Values from the document, then the calculations.
-        kreator_->WczytajListeDeklaracji();
-        kreator_->PrzeliczListeDeklaracji();
 
         // g. The click path and the set's name.
         dopiszStatySciezkaKlik(QStringLiteral("akcja_wczytaj"));
@@ -360,14 +328,8 @@ void TfrmGlowna::OtworzZestaw()
     }
 
     // 5. The wizard tab of the set that shows.
-    if (kreator_) {
-        if (kreator_->Metoda() == kmKreator) {
-            kreator_->UstawNazweZakladkiKreatora(QStringLiteral(" Kreator "));
-            kreator_->Lista().UpdateKrokiFromCurrent();
-        } else {
-            kreator_->UstawNazweZakladkiKreatora(QStringLiteral(" Aktywne deklaracje "));
-        }
-    }
+    if (kreator_)
+        PoOtwarciuZestawu(*kreator_);
     UlozOkno();
 }
 

@@ -109,14 +109,8 @@ int KomendaKreatora(const QStringList& argumenty, QTextStream& out, QTextStream&
     Podmiana seamy(err);
     ZarejestrujKlasyObliczen();
     OpcjeDomyslne().wartosci = OpcjeBezOkien();
-    std::unique_ptr<OknoKreatora> okno = UtworzOknoKreatora();
-    if (!okno) {
-        err << "davevo-tool wizard: no wizard window is registered\n";
-        return 2;
-    }
+    std::unique_ptr<OknoKreatora> okno;
     OknoKreatora* poprzednie = frmKreator;
-    frmKreator = okno.get();
-    OknoKreatoraListy = okno.get();
     struct Przywroc {
         OknoKreatora* p;
         ~Przywroc()
@@ -125,14 +119,20 @@ int KomendaKreatora(const QStringList& argumenty, QTextStream& out, QTextStream&
             OknoKreatoraListy = p;
         }
     } przywroc{poprzednie};
+    auto utworz = [&]() -> OknoKreatora* {
+        okno = UtworzOknoKreatora();
+        frmKreator = okno.get();
+        OknoKreatoraListy = okno.get();
+        return okno.get();
+    };
 
     QString blad;
-    auto wczytaj = [&] {
-        if (!okno->Dane().ImportDataFromFile(dane)) {
-            blad = okno->Dane().lastError();
+    auto wczytaj = [&](OknoKreatora& o) {
+        if (!o.Dane().ImportDataFromFile(dane)) {
+            blad = o.Dane().lastError();
             return false;
         }
-        const TKreatorMetoda m = okno->Dane().Metoda();
+        const TKreatorMetoda m = o.Dane().Metoda();
         if (m != kmKreator && m != kmAktywna && m != kmPracodawca) {
             blad = QStringLiteral("unknown method %1").arg(static_cast<int>(m));
             return false;
@@ -143,22 +143,30 @@ int KomendaKreatora(const QStringList& argumenty, QTextStream& out, QTextStream&
         }
         return true;
     };
-    if (!OtworzZestawWOknie(*okno, OpcjeDomyslne().global_deklaracjeZainicjowanePierwszyRaz(), wczytaj, {})) {
+    if (!OtworzZestawWOknie(utworz, OpcjeDomyslne().global_deklaracjeZainicjowanePierwszyRaz(), wczytaj, {})) {
+        if (!okno)
+            blad = QStringLiteral("no wizard window is registered");
         err << "davevo-tool wizard: cannot open \"" << dane << "\": " << blad << '\n';
+        return 2;
+    }
+    PoOtwarciuZestawu(*okno);
+    auto* kreator = dynamic_cast<TfrmKreator*>(okno.get());
+    if (!kreator) {
+        err << "davevo-tool wizard: the registered wizard window has no steps of its own\n";
         return 2;
     }
 
     if (!zapis.isEmpty()) {
-        if (TwzfmKreatorKrok* k = static_cast<TfrmKreator&>(*okno).Kroki().CurrentFrame())
+        if (TwzfmKreatorKrok* k = kreator->Kroki().CurrentFrame())
             k->Save();
-        static_cast<TfrmKreator&>(*okno).ZapiszListeDeklaracji();
+        kreator->ZapiszListeDeklaracji();
         if (!okno->Dane().ExportDataToFile(zapis)) {
             err << "davevo-tool wizard: cannot write \"" << zapis << "\"\n";
             return 2;
         }
     }
     if (kroki) {
-        TKreatorLista& lista = static_cast<TfrmKreator&>(*okno).Kroki();
+        TKreatorLista& lista = kreator->Kroki();
         for (int i = 0; i < lista.Count(); ++i) {
             TwzfmKreatorKrok* k = lista.GetFrame(i);
             out << k->XMLNazwa() << '\t' << k->Stan().Tekst() << '\t' << k->Nazwa() << '\n';

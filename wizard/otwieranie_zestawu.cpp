@@ -32,8 +32,8 @@ QString nazwaRaportu(const TVXTReport* r)
 
 } // namespace
 
-bool OtworzZestawWOknie(OknoKreatora& okno, QStringList& deklaracjeZainicjowane, const std::function<bool()>& wczytaj,
-                        const std::function<void()>& osadz)
+bool OtworzZestawWOknie(const std::function<OknoKreatora*()>& utworz, QStringList& deklaracjeZainicjowane,
+                        const std::function<bool(OknoKreatora&)>& wczytaj, const std::function<void()>& osadz)
 {
     deklaracjeZainicjowane.clear();
     for (int i = 0; i <= 44; ++i)
@@ -41,8 +41,12 @@ bool OtworzZestawWOknie(OknoKreatora& okno, QStringList& deklaracjeZainicjowane,
             for (int k = 0; k <= 10; ++k)
                 deklaracjeZainicjowane << QString::number(i) + QString::number(j) + QString::number(k);
 
+    OknoKreatora* nowe = utworz();
+    if (!nowe)
+        return false;
+    OknoKreatora& okno = *nowe;
     okno.SetWczytywanie(true);
-    if (!wczytaj()) {
+    if (!wczytaj(okno)) {
         okno.SetWczytywanie(false);
         return false;
     }
@@ -66,14 +70,17 @@ bool OtworzZestawWOknie(OknoKreatora& okno, QStringList& deklaracjeZainicjowane,
     }
     okno.WczytajListeDeklaracji();
     okno.PrzeliczListeDeklaracji();
+    return true;
+}
 
+void PoOtwarciuZestawu(OknoKreatora& okno)
+{
     if (okno.Metoda() == kmKreator) {
         okno.UstawNazweZakladkiKreatora(QStringLiteral(" Kreator "));
         okno.Lista().UpdateKrokiFromCurrent();
     } else {
         okno.UstawNazweZakladkiKreatora(QStringLiteral(" Aktywne deklaracje "));
     }
-    return true;
 }
 
 QStringList KrokiNiezbudowane(const QString& tekstDokumentu)

@@ -5,14 +5,14 @@
 //
 // 1. Every possible report identity counts as initialised, so rebuilding the
 //    reports applies no first-time defaults.
-// 2. With the window's loading flag set: the document is read (`wczytaj`),
+// 2. The window is made; with its loading flag set: the document is read (`wczytaj`),
 //    the payer form kind is taken from "pit_pracodawcy", the method is set
 //    (which seeds the steps), the window is embedded (`osadz`), the step list
 //    rebuilds itself, the window shows and starts; the flag is cleared.
 // 3. Only the loaded reports and attachments count as initialised; each is
 //    loaded and then calculated, in list order.
-// 4. The wizard tab is named by method; a guided set rebuilds the steps after
-//    the current one.
+// Then (PoOtwarciuZestawu) the wizard tab is named by method and a guided set
+// rebuilds the steps after the current one.
 
 #include "data/deklaracja.h"
 
@@ -27,9 +27,12 @@ namespace davevo {
 class OknoKreatora;
 class TDeklaracjeLista;
 
-// False (and nothing after it runs) when `wczytaj` fails.
-bool OtworzZestawWOknie(OknoKreatora& okno, QStringList& deklaracjeZainicjowane, const std::function<bool()>& wczytaj,
-                        const std::function<void()>& osadz);
+// `utworz` makes the new window (after step 1); false (and nothing after it
+// runs) when it makes none or `wczytaj` fails.
+bool OtworzZestawWOknie(const std::function<OknoKreatora*()>& utworz, QStringList& deklaracjeZainicjowane,
+                        const std::function<bool(OknoKreatora&)>& wczytaj, const std::function<void()>& osadz);
+
+void PoOtwarciuZestawu(OknoKreatora& okno);
 
 // The frame names of the steps the document has nodes of that are not
 // registered (the steps not built yet).
