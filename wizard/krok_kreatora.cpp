@@ -384,6 +384,8 @@ TwzfmKreatorKrok::TwzfmKreatorKrok(const KontekstKroku& kontekst)
     lblNazwaMetody->setObjectName(QStringLiteral("lblNazwaMetody"));
     lblNazwaMetody->setGeometry(8, 12, 200, 40);
     lblNazwaMetody->setFont(CzcionkaPiksele(RodzinaTahoma(), 12, true));
+    lblNazwaMetody->setWordWrap(true);
+    lblNazwaMetody->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pnlZawartoscRight = NowyPanel(pnlZawartosc, "pnlZawartoscRight", alClient, 100, 100);
     pnlZawartoscNaglowek = NowyPanel(pnlZawartoscRight, "pnlZawartoscNaglowek", alTop, 760, 44);
     lblNazwaKroku = new QLabel(pnlZawartoscNaglowek);
@@ -970,6 +972,14 @@ void TwzfmKreatorKrok::pnlGlownyResize()
         pnlZawartoscLeft->resize(szerokosc, pnlZawartoscLeft->height());
         WyrownajDzieci(pnlZawartosc);
     }
+    // The method's name wraps within the margin; a margin too narrow for its
+    // longest word shows none of it rather than a cut word.
+    const int miejsce = std::max(0, szerokosc - 16);
+    int najdluzsze = 0;
+    for (const QString& slowo : lblNazwaMetody->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        najdluzsze = std::max(najdluzsze, lblNazwaMetody->fontMetrics().horizontalAdvance(slowo));
+    lblNazwaMetody->setGeometry(8, 12, miejsce, 60);
+    lblNazwaMetody->setVisible(najdluzsze <= miejsce);
 }
 
 void TwzfmKreatorKrok::resizeEvent(QResizeEvent* event)

@@ -1,0 +1,109 @@
+// Draws the wizard window offscreen with example steps made from a control
+// table (as every step is made) and writes PNG files of both tabs and of the
+// two drop-down editors.
+
+#include "calc/rejestr_klas.h"
+#include "data/deklaracje_lista.h"
+#include "forms/vxt_report.h"
+#include "tools/support/picture_files.h"
+#include "wizard/drop_down.h"
+#include "wizard/frm_kreator.h"
+#include "wizard/krok_kreatora.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+
+using namespace davevo;
+
+namespace {
+
+const KontrolkaKroku kWybor[] = {
+    {"kre_WyborDeklaracji_pan_1", kPanel, "", "", 0, 0, 760, 120, "top"},
+    {"kre_WyborDeklaracji_lab_1", kLabel, "kre_WyborDeklaracji_pan_1", "Które zeznanie chcesz wypełnić?", 16, 10, 600, 20, "bold;font=14"},
+    {"kre_WyborDeklaracji_ster_pit37", kCheckbox, "kre_WyborDeklaracji_pan_1", "PIT-37 – przychody z pracy, emerytury, umowy", 16, 40, 500, 22, "checked"},
+    {"kre_WyborDeklaracji_ster_pito", kCheckbox, "kre_WyborDeklaracji_pan_1", "PIT/O – ulgi i odliczenia", 40, 66, 400, 22, "checked"},
+    {"kre_WyborDeklaracji_par_pit37", kButton, "kre_WyborDeklaracji_pan_1", "", 530, 40, 20, 20, ""},
+    {"kre_WyborDeklaracji_pan_2", kPanel, "", "", 0, 0, 760, 110, "top"},
+    {"kre_WyborDeklaracji_lab_2", kLabel, "kre_WyborDeklaracji_pan_2", "Przychody zwolnione ze stosunku pracy (ulga dla młodych):", 16, 10, 600, 20, ""},
+    {"kre_WyborDeklaracji_kom_pit37_zwolnione_praca", kComboFloat, "kre_WyborDeklaracji_pan_2", "", 16, 36, 140, 24, "dec=2"},
+    {"kre_WyborDeklaracji_lab_3", kLabel, "kre_WyborDeklaracji_pan_2", "Liczba informacji PIT-11:", 180, 40, 180, 20, ""},
+    {"kre_WyborDeklaracji_ster_liczba_pit11", kComboInteger, "kre_WyborDeklaracji_pan_2", "", 360, 36, 80, 24, ""},
+    {"kre_WyborDeklaracji_imginfo_1", kButton, "kre_WyborDeklaracji_pan_2", "", 460, 38, 20, 20, ""},
+};
+
+class KrokPrzyklad final : public TwzfmKreatorKrok {
+public:
+    explicit KrokPrzyklad(const KontekstKroku& k) : TwzfmKreatorKrok(k) { Zbuduj(kWybor); }
+    QString GetNazwa() override { return QStringLiteral("Wybór deklaracji"); }
+    void PrzepiszDoAktywnych() override
+    {
+        TDeklaracjeLista& lista = Kreator().Deklaracje();
+        if (lista.Count() == 0 && lista.Add(dPIT37, tpPodatnik, Kreator().EkranObliczen()) == 0) {
+            lista.AddAnnex(0, dPITO, tpPodatnik, Kreator().EkranObliczen(), 0);
+            lista.GetReport(0)->LoadData();
+        }
+    }
+};
+
+class KrokPodatnik final : public TwzfmKreatorKrok {
+public:
+    explicit KrokPodatnik(const KontekstKroku& k) : TwzfmKreatorKrok(k) {}
+    QString GetNazwa() override { return QStringLiteral("Wybór podatnika"); }
+};
+
+bool zapisz(QWidget& w, const QString& folder, const QString& nazwa)
+{
+    return tools::savePicture(tools::grabWidget(w), folder, nazwa);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    if (!QDir().mkpath(folder)) {
+        QTextStream(stderr) << "cannot create " << folder << Qt::endl;
+        return 2;
+    }
+    ZarejestrujKlasyObliczen();
+    KlasaKroku::Zarejestruj(QStringLiteral("TfmKreatorKrok_WyborPodatnika"), QStringLiteral("fmKreatorKrok_WyborPodatnika"),
+                            [](const KontekstKroku& k) -> TwzfmKreatorKrok* { return new KrokPodatnik(k); });
+    KlasaKroku::Zarejestruj(QStringLiteral("TfmKreatorKrok_WyborDeklaracji"), QStringLiteral("fmKreatorKrok_WyborDeklaracji"),
+                            [](const KontekstKroku& k) -> TwzfmKreatorKrok* { return new KrokPrzyklad(k); });
+
+    TfrmKreator okno;
+    OknoKreatoraListy = &okno;
+    okno.resize(1100, 680);
+    okno.SetMetoda(kmAktywna);
+    okno.UstawNazweZakladkiKreatora(QStringLiteral(" Aktywne deklaracje "));
+    okno.show();
+    okno.Kroki().Start();
+    okno.InicjujAktywne();
+    okno.Kroki().Next();
+    bool ok = zapisz(okno, folder, QStringLiteral("kreator-kroki.png"));
+    okno.actDalejExecute();
+    ok = zapisz(okno, folder, QStringLiteral("kreator-deklaracje.png")) && ok;
+
+    TfrmDropDownFloat* kwoty = EdytorKwot();
+    kwoty->Elementy().Add(QStringLiteral("PIT-11 od ABC sp. z o.o."), 12500);
+    kwoty->Elementy().Add(QStringLiteral("PIT-11 od XYZ S.A."), 3400.5);
+    kwoty->Elementy().Add(QString(), 0);
+    kwoty->Elementy().SetAktualny(1);
+    kwoty->UmiescAkcje();
+    kwoty->OdswiezSume();
+    ok = zapisz(*kwoty, folder, QStringLiteral("edytor-kwot.png")) && ok;
+    TfrmDropDownInteger* liczby = EdytorLiczb();
+    liczby->Elementy().Add(QStringLiteral("dzieci z pierwszego małżeństwa"), 2);
+    liczby->Elementy().Add(QStringLiteral("dziecko przysposobione"), 1);
+    liczby->edtOgraniczenie->SetValue(3);
+    liczby->UmiescAkcje();
+    liczby->OdswiezSume();
+    ok = zapisz(*liczby, folder, QStringLiteral("edytor-liczb.png")) && ok;
+    OknoKreatoraListy = nullptr;
+    return ok ? 0 : 1;
+}
