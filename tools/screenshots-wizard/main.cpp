@@ -1,6 +1,11 @@
 // Draws the wizard window offscreen with example steps made from a control
 // table (as every step is made) and writes PNG files of both tabs and of the
-// two drop-down editors.
+// two drop-down editors:
+//   davevo-screenshots-wizard OUTPUT_FOLDER
+// With frame names after the folder, it draws those steps of the program
+// instead, each on the wizard window as the user sees it, into
+// "<frame name>.png":
+//   davevo-screenshots-wizard OUTPUT_FOLDER fmKreatorKrok_WyborPodatnika ...
 
 #include "calc/rejestr_klas.h"
 #include "data/deklaracje_lista.h"
@@ -11,6 +16,7 @@
 #include "wizard/krok_kreatora.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 
@@ -57,6 +63,34 @@ bool zapisz(QWidget& w, const QString& folder, const QString& nazwa)
     return tools::savePicture(tools::grabWidget(w), folder, nazwa);
 }
 
+// Each named step of the program on a wizard window of the guided method.
+int zapiszKroki(const QString& folder, const QStringList& ramki)
+{
+    ZarejestrujKroki();
+    int wynik = 0;
+    for (const QString& ramka : ramki) {
+        const KlasaKroku* klasa = KlasaKroku::Ramka(ramka);
+        if (!klasa) {
+            QTextStream(stderr) << "no step " << ramka << " is registered" << Qt::endl;
+            wynik = 2;
+            continue;
+        }
+        TfrmKreator okno;
+        OknoKreatoraListy = &okno;
+        okno.resize(1100, 680);
+        okno.SetMetoda(kmKreator);
+        okno.show();
+        okno.Kroki().Start();
+        const int i = okno.Kroki().IndexOfByNazwa(ramka) >= 0
+                          ? okno.Kroki().IndexOfByNazwa(ramka)
+                          : okno.Kroki().Add(klasa, tpPodatnik, dNieznana, 0, -1);
+        if (!okno.Kroki().PokazKrok(i) || !zapisz(okno, folder, ramka + QStringLiteral(".png")))
+            wynik = 1;
+        OknoKreatoraListy = nullptr;
+    }
+    return wynik;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,6 +105,8 @@ int main(int argc, char** argv)
         return 2;
     }
     ZarejestrujKlasyObliczen();
+    if (argc > 2)
+        return zapiszKroki(folder, QCoreApplication::arguments().mid(2));
     KlasaKroku::Zarejestruj(QStringLiteral("TfmKreatorKrok_WyborPodatnika"), QStringLiteral("fmKreatorKrok_WyborPodatnika"),
                             [](const KontekstKroku& k) -> TwzfmKreatorKrok* { return new KrokPodatnik(k); });
     KlasaKroku::Zarejestruj(QStringLiteral("TfmKreatorKrok_WyborDeklaracji"), QStringLiteral("fmKreatorKrok_WyborDeklaracji"),
