@@ -6,7 +6,9 @@
 #include "edeclaration/nip7_xml.h"
 #include "edeclaration/ordzu_xml.h"
 #include "edeclaration/pit11_xml.h"
+#include "edeclaration/pit28_xml.h"
 #include "edeclaration/pit2k_xml.h"
+#include "edeclaration/pit36_xml.h"
 #include "edeclaration/pit37_xml.h"
 #include "edeclaration/pit38_xml.h"
 #include "edeclaration/pit4r_xml.h"
@@ -42,6 +44,10 @@ QHash<int, TEDeklaracjaFactory>& klasy()
     static QHash<int, TEDeklaracjaFactory> tabela = {
         {dPIT37, &TEDeklaracja::Create<TPit_37_XML>},
         {dPIT38, &TEDeklaracja::Create<TPit_38_XML>},
+        {dPIT36, &TEDeklaracja::Create<TPit_36_XML>},
+        {dPIT36S, &TEDeklaracja::Create<TPit_36S_XML>},
+        {dPIT28, &TEDeklaracja::Create<TPit_28_XML>},
+        {dPIT28S, &TEDeklaracja::Create<TPit_28S_XML>},
         {dPITO, &TEDeklaracja::Create<TPit_O_XML>},
         {dPITD, &TEDeklaracja::Create<TPit_D_XML>},
         {dPIT2K, &TEDeklaracja::Create<TPit_2K_XML>},

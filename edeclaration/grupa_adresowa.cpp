@@ -77,7 +77,8 @@ xml::Element DodajAdres(xml::Element rodzic, const ReportSource& r, const AdresG
         const Pisarz w{r, a, p, o.przyrostek};
         xml::Element zagr = DodajWezel(opakowanie, p + QStringLiteral("AdresZagr"));
         DodajWezelTekst(zagr, p + QStringLiteral("KodKraju"), SkrotKraju(kraj));
-        w.jesliJest(zagr, "KodPocztowy", 7, 8);
+        if (a.kodPocztowyZagr)
+            w.jesliJest(zagr, "KodPocztowy", 7, 8);
         w.tekst(zagr, "Miejscowosc", 6, 56);
         w.jesliJest(zagr, "Ulica", 3, 65);
         w.jesliJest(zagr, "NrDomu", 4, 9);

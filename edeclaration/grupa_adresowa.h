@@ -24,6 +24,7 @@ struct AdresGrupy {
     QString kraj;              // the country cell
     // province, county, commune, street, house number, flat number, town, postal code
     std::array<QString, 8> komorki;
+    bool kodPocztowyZagr = true; // a foreign address carries its postal code
 };
 
 struct OpcjeAdresu {

@@ -8,11 +8,7 @@ namespace {
 
 const QString R = QStringLiteral("kom_pit37_");
 
-struct Kwota {
-    const char* poz;
-    const char* komorka; // without the "kom_pit37_" stem
-    int miejsca;
-};
+using Kwota = TZeznanieRoczne::Kwota;
 
 // An income group: written whole, or left out when one of its tested cells
 // is negative. `para` are two cells left out only when both are negative.

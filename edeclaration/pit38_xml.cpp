@@ -9,11 +9,7 @@ namespace {
 
 const QString R = QStringLiteral("kom_pit38_");
 
-struct Kwota {
-    const char* poz;
-    const char* komorka;
-    int miejsca;
-};
+using Kwota = TZeznanieRoczne::Kwota;
 
 // Positions written whatever their value, in document order (P_31 to P_50).
 constexpr Kwota Podatek[] = {

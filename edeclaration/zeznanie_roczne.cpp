@@ -1,6 +1,9 @@
 #include "edeclaration/zeznanie_roczne.h"
 
+#include "data/deklaracja.h"
 #include "data/weryfikacja.h"
+
+#include <algorithm>
 
 namespace davevo {
 
@@ -50,6 +53,76 @@ void TZeznanieRoczne::RachunekBankowy(xml::Element p, const QString& rdzen, cons
     if (!Przytnij(waluta).isEmpty())
         DodajWezelTekst(p, QString::fromLatin1(poz[2]), PrzytnijTekst(walutaWielkimi ? waluta.toUpper() : waluta, 3));
     DodajWezelTekst(p, QString::fromLatin1(poz[3]), PrzytnijTekst(NormalizujIBAN(iban), 40));
+}
+
+void TZeznanieRoczne::Kwoty(xml::Element p, const QString& rdzen, std::span<const Kwota> tabela)
+{
+    for (const Kwota& k : tabela)
+        DodajWezelKwota(p, QString::fromLatin1(k.poz), F(rdzen + QLatin1String(k.komorka)), k.miejsca);
+}
+
+void TZeznanieRoczne::Miesiace(xml::Element p, int pierwsza, const QString& komorka)
+{
+    for (int m = 1; m <= 12; ++m)
+        DodajWezelKwota(p, Poz(pierwsza + m - 1), F(komorka.arg(m)), 0);
+}
+
+int TZeznanieRoczne::OsobyZZalacznikiem(int rodzaj) const
+{
+    bool podatnik = false;
+    bool malzonek = false;
+    for (int i = 0; i < AktywnaDeklaracja->AnnexCount(); ++i) {
+        const ReportSource* z = AktywnaDeklaracja->Annex(i);
+        if (z->Tag() != rodzaj)
+            continue;
+        podatnik = podatnik || z->TypeTag() == tpPodatnik;
+        malzonek = malzonek || z->TypeTag() == tpMalzonek;
+    }
+    return int(podatnik) + int(malzonek);
+}
+
+void TZeznanieRoczne::LiczbyZalacznikow(xml::Element p, const QString& rdzen, std::span<const PozycjaZalacznika> tabela)
+{
+    for (const PozycjaZalacznika& z : tabela) {
+        const int komorka = I(rdzen + QLatin1String(z.komorka));
+        if (komorka <= 0)
+            continue;
+        int ile = z.ile == Ile::Jeden ? 1 : z.ile == Ile::Komorka ? komorka : OsobyZZalacznikiem(z.rodzaj);
+        if (z.maks > 0)
+            ile = std::min(ile, z.maks);
+        if (ile > 0)
+            DodajWezelLiczba(p, QString::fromLatin1(z.poz), ile);
+    }
+}
+
+void TZeznanieRoczne::Kontakt(xml::Element p, const QString& rdzen, const char* pozTelefonu, const char* pozMaila)
+{
+    const QString telefon = S(rdzen + QStringLiteral("telefon"));
+    if (!Przytnij(telefon).isEmpty())
+        DodajWezelTekst(p, QString::fromLatin1(pozTelefonu), PrzytnijTekst(telefon, 16));
+    const QString mail = S(rdzen + QStringLiteral("mail"));
+    if (!Przytnij(mail).isEmpty())
+        DodajWezelTekst(p, QString::fromLatin1(pozMaila), PrzytnijTekst(mail, 60));
+}
+
+void TZeznanieRoczne::OsobaZmarlego(xml::Element podmiot, const QString& rdzen)
+{
+    xml::Element osoba = DodajWezel(podmiot, QStringLiteral("OsobaFizyczna"));
+    DodajWezelTekst(osoba, QStringLiteral("etd:NIP"), UsunMyslniki(S(rdzen + QStringLiteral("NIP_PESEL_podatnik"))));
+    DodajWezelTekst(osoba, QStringLiteral("etd:ImiePierwsze"), PrzytnijTekst(S(rdzen + QStringLiteral("imie_podatnik")), 30));
+    DodajWezelTekst(osoba, QStringLiteral("etd:Nazwisko"), PrzytnijTekst(S(rdzen + QStringLiteral("nazwisko_podatnik")), 40));
+    DodajWezelTekst(osoba, QStringLiteral("etd:DataUrodzenia"), DataXML(D(rdzen + QStringLiteral("data_ur_podatnik"))));
+}
+
+bool TZeznanieRoczne::NumerKRS(const QString& krs)
+{
+    const QString t = Przytnij(krs);
+    if (t.size() != 10 || t == QLatin1String("0000000000"))
+        return false;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
 }
 
 } // namespace davevo

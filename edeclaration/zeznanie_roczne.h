@@ -8,10 +8,33 @@
 #include "edeclaration/grupa_adresowa.h"
 
 #include <array>
+#include <span>
 
 namespace davevo {
 
 class TZeznanieRoczne : public TEDeklaracja {
+public:
+    // An amount position of a table: the cell (without the form's stem) and
+    // its decimals (2 amounts, 1 tenths, 0 whole zloty).
+    struct Kwota {
+        const char* poz;
+        const char* komorka;
+        int miejsca;
+    };
+    // How the count of an attachment position is told.
+    enum class Ile {
+        Osoby,   // the persons the return carries the attachment for (0, 1 or 2)
+        Komorka, // the form's count cell
+        Jeden,   // 1
+    };
+    struct PozycjaZalacznika {
+        const char* poz;
+        const char* komorka; // the count cell: the position is written only when it is above 0
+        int rodzaj;          // the attachment kind (for Osoby)
+        Ile ile;
+        int maks; // the largest count the form's schema takes (0: no limit)
+    };
+
 protected:
     // The cells of one person: "kom_pit37_" + item + suffix ("_podatnik").
     struct Osoba {
@@ -42,6 +65,32 @@ protected:
     // code, currency and account number.
     void RachunekBankowy(xml::Element pozycje, const QString& rdzen, const std::array<const char*, 4>& poz,
                          bool walutaWielkimi);
+
+    // Every position of the table in its order, whatever the value.
+    void Kwoty(xml::Element pozycje, const QString& rdzen, std::span<const Kwota> tabela);
+    // Twelve monthly amounts in whole zloty: position `pierwsza` + m - 1 from
+    // the cell rdzen + przed + m (m = 1 ... 12).
+    void Miesiace(xml::Element pozycje, int pierwsza, const QString& komorka);
+
+    // How many persons (taxpayer, spouse; 0, 1 or 2) the return carries an
+    // attachment of that kind for, whatever the number of copies.
+    int OsobyZZalacznikiem(int rodzaj) const;
+
+    // The attachment positions of the table in its order; a count of 0 is
+    // not written.
+    void LiczbyZalacznikow(xml::Element pozycje, const QString& rdzen, std::span<const PozycjaZalacznika> tabela);
+
+    // Telephone (16 characters, as the schemas take) and e-mail (60), each
+    // when its trimmed text is not empty.
+    void Kontakt(xml::Element pozycje, const QString& rdzen, const char* pozTelefonu, const char* pozMaila);
+
+    // OsobaFizyczna of the estate returns' deceased entrepreneur: etd:NIP
+    // without dashes (whatever the identifier), names and birth date.
+    void OsobaZmarlego(xml::Element podmiot, const QString& rdzen);
+
+    // The 1.5% block names an organisation only by a number the register can
+    // hold: ten digits, not all of them zero.
+    static bool NumerKRS(const QString& krs);
 };
 
 } // namespace davevo

@@ -219,4 +219,37 @@ inline void adresZagraniczny(FakeReport& f, const QString& r, const QString& s)
         .set(r + "ulica" + s, "UNTER DEN LINDEN").set(r + "dom" + s, "5");
 }
 
+// Attachments of an annual return filled as a taxpayer files them: PIT/O
+// (a gift, the internet relief and one child), PIT/D (mortgage interest) and
+// PIT-2K (a purchase of earlier years).
+inline FakeReport& pitO(FakeReport& f, int numer = 0)
+{
+    const QString O = QStringLiteral("kom_pitO_");
+    FakeReport& o = f.annex(dPITO, tpPodatnik, numer);
+    osoba(o, O, "_podatnik", "80051712345", "JAN", "KOWALSKI", QDate(1980, 5, 17));
+    o.set(O + "darowizny_art26_podatnik", 200.0).set(O + "nazwa_darowizna1", "Fundacja Dobra")
+        .set(O + "kod_kraju_darowizna1", "PL").set(O + "kwota_podatnik_darowizna1", 200.0)
+        .set(O + "internet_podatnik", 760.0).set(O + "razem_od_dochodu_podatnik", 960.0)
+        .set(O + "dzieci_ile", 1).set(O + "przyslugujace_odliczenie_podatnik1", 1112.04)
+        .set(O + "dzieci_podatnik", 1112.04).set(O + "pesel_dziecko1", "15211012345")
+        .set(O + "liczba_miesiecy_podatnik1", 12.0).set(O + "razem_od_podatku_podatnik", 1112.04);
+    return o;
+}
+
+inline void pitD(FakeReport& f)
+{
+    FakeReport& d = f.annex(dPITD);
+    osoba(d, "kom_pitD_", "_podatnik", "80051712345", "JAN", "KOWALSKI", QDate(1980, 5, 17));
+    d.set("kom_pitD_kwota_odsetek", 1000.0).set("kom_pitD_kwota_odsetek_pit36_37", 1000.0)
+        .set("kom_pitD_odliczenie_przychodu_podatnik_pit36_37", 1000.0).set("kom_pitD_razem_odliczenia_od_podatku", 0.0);
+}
+
+inline void pit2K(FakeReport& f)
+{
+    FakeReport& k = f.annex(dPIT2K);
+    osoba(k, "kom_pit2K_", "_podatnik", "80051712345", "JAN", "KOWALSKI", QDate(1980, 5, 17));
+    k.set("kom_pit2K_rodz_inwest_zakup", true).set("kom_pit2K_kwota1", 300000.0).set("kom_pit2K_kwota2", 250000.0)
+        .set("kom_pit2K_rok3", 2006).set("kom_pit2K_kwota3", 1000.0);
+}
+
 } // namespace davevo::test

@@ -27,35 +27,6 @@ void wypelnij(FakeReport& f)
         .set(R + "KWOTA_AUT", 81000.0);
 }
 
-FakeReport& pitO(FakeReport& f, int numer = 0)
-{
-    FakeReport& o = f.annex(dPITO, tpPodatnik, numer);
-    osoba(o, O, "_podatnik", "80051712345", "JAN", "KOWALSKI", QDate(1980, 5, 17));
-    o.set(O + "darowizny_art26_podatnik", 200.0).set(O + "nazwa_darowizna1", "Fundacja Dobra")
-        .set(O + "kod_kraju_darowizna1", "PL").set(O + "kwota_podatnik_darowizna1", 200.0)
-        .set(O + "internet_podatnik", 760.0).set(O + "razem_od_dochodu_podatnik", 960.0)
-        .set(O + "dzieci_ile", 1).set(O + "przyslugujace_odliczenie_podatnik1", 1112.04)
-        .set(O + "dzieci_podatnik", 1112.04).set(O + "pesel_dziecko1", "15211012345")
-        .set(O + "liczba_miesiecy_podatnik1", 12.0).set(O + "razem_od_podatku_podatnik", 1112.04);
-    return o;
-}
-
-void pitD(FakeReport& f)
-{
-    FakeReport& d = f.annex(dPITD);
-    osoba(d, "kom_pitD_", "_podatnik", "80051712345", "JAN", "KOWALSKI", QDate(1980, 5, 17));
-    d.set("kom_pitD_kwota_odsetek", 1000.0).set("kom_pitD_kwota_odsetek_pit36_37", 1000.0)
-        .set("kom_pitD_odliczenie_przychodu_podatnik_pit36_37", 1000.0).set("kom_pitD_razem_odliczenia_od_podatku", 0.0);
-}
-
-void pit2K(FakeReport& f)
-{
-    FakeReport& k = f.annex(dPIT2K);
-    osoba(k, "kom_pit2K_", "_podatnik", "80051712345", "JAN", "KOWALSKI", QDate(1980, 5, 17));
-    k.set("kom_pit2K_rodz_inwest_zakup", true).set("kom_pit2K_kwota1", 300000.0).set("kom_pit2K_kwota2", 250000.0)
-        .set("kom_pit2K_rok3", 2006).set("kom_pit2K_kwota3", 1000.0);
-}
-
 void malzonek(FakeReport& f)
 {
     osoba(f, R, "_malzonek", "82020112345", "ANNA", "KOWALSKA", QDate(1982, 2, 1));
