@@ -1,6 +1,6 @@
 // Creating and storing one PIT-37 e-declaration with attachments (PIT/O with
-// a donation and eight children, PIT/D and PIT-2K) from reports on the
-// built-in layouts: the writers, the nested
+// a donation and eight children, PIT/D and PIT-2K), and a maximal joint PIT-36
+// with its attachments, from reports on the built-in layouts: the writers, the nested
 // attachments, the layout texts of the form and its attachments, and the
 // record of E_DEKLARACJA (replaced on every run after the first, as a
 // re-creation of the same declaration is). Silent store, as the bulk path.
@@ -52,6 +52,29 @@ void osoba(TVXTReport& r, const QString& rdzen)
     r.GetCell(rdzen + "data_ur_podatnik")->SetAsDate(dayCountFromDate(QDate(1980, 5, 17)));
 }
 
+// The taxpayer the wizard holds, so every run after the first replaces the
+// stored record.
+void podatnikKreatora(TKreatorDane& dane)
+{
+    dane.Globalne().SetWartoscAsString(QStringLiteral("pod_Imie1"), QStringLiteral("JAN"));
+    dane.Globalne().SetWartoscAsString(QStringLiteral("pod_Nazwisko"), QStringLiteral("KOWALSKI"));
+    dane.Globalne().SetWartoscAsString(QStringLiteral("pod_PESEL_NIP"), QStringLiteral("80051712345"));
+    dane.Globalne().SetWartoscAsDate(QStringLiteral("pod_dataur"), dayCountFromDate(QDate(1980, 5, 17)));
+}
+
+// PIT/D with mortgage interest and PIT-2K with a purchase, added to the return.
+void dodajPITDi2K(TVXTReport& zeznanie)
+{
+    TVXTReport* d = raport(dPITD);
+    osoba(*d, QStringLiteral("kom_pitD_"));
+    d->GetCell(QStringLiteral("kom_pitD_kwota_odsetek"))->SetAsFloat(1000);
+    zeznanie.AnnexList().Add(d);
+    TVXTReport* k = raport(dPIT2K);
+    osoba(*k, QStringLiteral("kom_pit2K_"));
+    k->GetCell(QStringLiteral("kom_pit2K_kwota1"))->SetAsFloat(300000);
+    zeznanie.AnnexList().Add(k);
+}
+
 // The program's dictionaries and cells, and a database of its own in a
 // temporary folder, open for the time of one benchmark.
 struct BazaDanych {
@@ -73,10 +96,7 @@ void TworzenieIZapisPIT37(benchmark::State& state)
     BazaDanych baza;
 
     TKreatorDane dane;
-    dane.Globalne().SetWartoscAsString(QStringLiteral("pod_Imie1"), QStringLiteral("JAN"));
-    dane.Globalne().SetWartoscAsString(QStringLiteral("pod_Nazwisko"), QStringLiteral("KOWALSKI"));
-    dane.Globalne().SetWartoscAsString(QStringLiteral("pod_PESEL_NIP"), QStringLiteral("80051712345"));
-    dane.Globalne().SetWartoscAsDate(QStringLiteral("pod_dataur"), dayCountFromDate(QDate(1980, 5, 17)));
+    podatnikKreatora(dane);
 
     std::unique_ptr<TVXTReport> pit37(raport(dPIT37));
     const QString r = QStringLiteral("kom_pit37_");
@@ -104,14 +124,7 @@ void TworzenieIZapisPIT37(benchmark::State& state)
         o->GetCell(ro + QStringLiteral("przyslugujace_odliczenie_podatnik%1").arg(i))->SetAsFloat(1112.04);
     }
     pit37->AnnexList().Add(o);
-    TVXTReport* d = raport(dPITD);
-    osoba(*d, QStringLiteral("kom_pitD_"));
-    d->GetCell(QStringLiteral("kom_pitD_kwota_odsetek"))->SetAsFloat(1000);
-    pit37->AnnexList().Add(d);
-    TVXTReport* k = raport(dPIT2K);
-    osoba(*k, QStringLiteral("kom_pit2K_"));
-    k->GetCell(QStringLiteral("kom_pit2K_kwota1"))->SetAsFloat(300000);
-    pit37->AnnexList().Add(k);
+    dodajPITDi2K(*pit37);
 
     QStringList wyniki;
     for (auto _ : state) {
@@ -124,6 +137,72 @@ void TworzenieIZapisPIT37(benchmark::State& state)
     state.counters["children_rows"] = double(tresc.count(QStringLiteral("<zo3x:P_E ")));
 }
 BENCHMARK(TworzenieIZapisPIT37)->Unit(benchmark::kMillisecond);
+
+// A maximal joint PIT-36 as the bulk path stores it: both persons with
+// income of every row, the 1.5% block, a foreign bank, and PIT/O, PIT/D,
+// PIT-2K, two PIT/ZG and ORD-ZU nested; replaced on every run after the first.
+void TworzenieIZapisPIT36(benchmark::State& state)
+{
+    BazaDanych baza;
+    TKreatorDane dane;
+    podatnikKreatora(dane);
+
+    std::unique_ptr<TVXTReport> pit36(raport(dPIT36));
+    const QString r = QStringLiteral("kom_pit36_");
+    osoba(*pit36, r);
+    pit36->GetCell(r + "NIP_PESEL_malz")->SetAsString(QStringLiteral("82020112345"));
+    pit36->GetCell(r + "imie_malz")->SetAsString(QStringLiteral("ANNA"));
+    pit36->GetCell(r + "nazwisko_malz")->SetAsString(QStringLiteral("KOWALSKA"));
+    pit36->GetCell(r + "data_ur_malz")->SetAsDate(dayCountFromDate(QDate(1982, 2, 1)));
+    for (const char* s : {"_podatnik", "_malz"}) {
+        pit36->GetCell(r + "kraj" + s)->SetAsString(QStringLiteral("POLSKA"));
+        pit36->GetCell(r + "miasto" + s)->SetAsString(QStringLiteral("WARSZAWA"));
+        pit36->GetCell(r + "kod_poczt" + s)->SetAsString(QStringLiteral("00950"));
+    }
+    pit36->GetCell(r + "rok")->SetAsInteger(2025);
+    pit36->GetCell(r + "sposob_2")->SetAsBoolean(true);
+    for (const char* k : {"doch_przych_praca", "doch_1_dzial_przychod", "doch_przych_rolna", "doch_przych_dzielo",
+                          "doch_przych_prawa", "doch_przych_odplatne_zbycie", "doch_przych_inne", "doch_1_suma_przychod",
+                          "doch_przych_praca_malz", "doch_2_dzial_przychod", "doch_2_suma_przychod"})
+        pit36->GetCell(r + k)->SetAsFloat(10000);
+    for (int m = 1; m <= 12; ++m)
+        pit36->GetCell(r + QStringLiteral("nalezne_zaliczki_podatnik_%1").arg(m))->SetAsFloat(500);
+    pit36->GetCell(r + "krs")->SetAsString(QStringLiteral("0000270809"));
+    pit36->GetCell(r + "jeden_procent")->SetAsFloat(87.5);
+    pit36->GetCell(r + "iban")->SetAsString(QStringLiteral("DE89 3704 0044 0532 0130 00"));
+    pit36->GetCell(r + "krajbank")->SetAsString(QStringLiteral("NIEMCY"));
+    pit36->GetCell(r + "swift")->SetAsString(QStringLiteral("COBADEFFXXX"));
+    pit36->GetCell(r + "zal_pitO")->SetAsInteger(1);
+    pit36->GetCell(r + "zal_pitD")->SetAsInteger(1);
+    pit36->GetCell(r + "zal_pit2K")->SetAsInteger(1);
+    pit36->GetCell(r + "zal_pitZG")->SetAsInteger(2);
+    TVXTReport* o = raport(dPITO);
+    osoba(*o, QStringLiteral("kom_pitO_"));
+    o->GetCell(QStringLiteral("kom_pitO_internet_podatnik"))->SetAsFloat(760);
+    pit36->AnnexList().Add(o);
+    dodajPITDi2K(*pit36);
+    for (int i = 0; i < 2; ++i) {
+        TVXTReport* zg = raport(dPITZG);
+        zg->ReportNumber = i;
+        osoba(*zg, QStringLiteral("kom_pitZG_"));
+        zg->GetCell(QStringLiteral("kom_pitZG_kod_kraju"))->SetAsString(i ? QStringLiteral("DE") : QStringLiteral("CZ"));
+        pit36->AnnexList().Add(zg);
+    }
+    TVXTReport* ordzu = raport(dORDZU);
+    ordzu->GetCell(QStringLiteral("kom_ordzu_tresc"))->SetAsString(QStringLiteral("Korekta przychodu."));
+    pit36->AnnexList().Add(ordzu);
+
+    QStringList wyniki;
+    for (auto _ : state) {
+        wyniki.clear();
+        UtworzEDeklaracje(*pit36, &dane, &wyniki);
+        benchmark::DoNotOptimize(wyniki);
+    }
+    const QString tresc = baza.modul.tblEDek.text(QStringLiteral("TRESC_PODPISANA"));
+    state.counters["xml_bytes"] = double(tresc.toUtf8().size());
+    state.counters["attachments"] = double(tresc.count(QStringLiteral(":Zalacznik_")) / 2);
+}
+BENCHMARK(TworzenieIZapisPIT36)->Unit(benchmark::kMillisecond);
 
 // The payer's forms as the bulk path stores them: one employee's PIT-11
 // and a full PIT-8AR year (492 monthly amounts), each on its built-in

@@ -104,6 +104,46 @@ TEST(CalcXmlTool, a_payers_pit4r_validates_against_the_ministry_schema)
         << tresc.toStdString();
 }
 
+TEST(CalcXmlTool, the_business_and_lump_sum_returns_are_written_and_validate_where_their_schema_is_at_hand)
+{
+    struct Case {
+        const char* form;
+        const char* rdzen;
+        const char* poczatek; // the header's system code
+        QString schemat;      // empty: no schema at hand
+    } cases[] = {
+        {"PIT-36", "kom_pit36_", "kodSystemowy=\"PIT-36 (32)\"", "http://crd.gov.pl/wzor/2025/09/24/13871/schemat.xsd"},
+        {"PIT-36S", "kom_pit36_", "kodSystemowy=\"PIT36S (32)\"", {}},
+        {"PIT-28", "kom_pit28_", "kodSystemowy=\"PIT-28 (27)\"", "http://crd.gov.pl/wzor/2025/10/10/13916/schemat.xsd"},
+        {"PIT-28S", "kom_pit28_", "kodSystemowy=\"PIT28S (26)\"", {}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString programu = dir.filePath("program");
+        QDir().mkpath(programu);
+        const QString f = QString::fromLatin1(c.form) + "\t" + QString::fromLatin1(c.rdzen);
+        QString v = f + "NIP_PESEL_podatnik\t80051712345\n" + f + "imie_podatnik\tJAN\n" + f +
+                    "nazwisko_podatnik\tKOWALSKI\n" + f + "data_ur_podatnik\t1980-05-17\n" + f +
+                    "urzad\tUrząd Skarbowy Warszawa-Mokotów\n" + f + "rok\t2025\n";
+        if (!QString::fromLatin1(c.form).endsWith('S'))
+            v += f + "kraj_podatnik\tPOLSKA\n" + f + "wojew_podatnik\tMAZOWIECKIE\n" + f + "powiat_podatnik\tWARSZAWA\n" +
+                 f + "gmina_podatnik\tWARSZAWA\n" + f + "miasto_podatnik\tWARSZAWA\n" + f + "dom_podatnik\t12\n" + f +
+                 "kod_poczt_podatnik\t02515\n";
+        if (QLatin1String(c.form) == QLatin1String("PIT-36"))
+            v += f + "sposob_1\t1\n" + f + "doch_przych_praca\t85000\n";
+        zapisz(dir.filePath("v.tsv"), v);
+        const QString xml = dir.filePath("out.xml");
+
+        const Wynik w = uruchom({"--form", c.form, "--input", dir.filePath("v.tsv"), "--xml", xml, "--program-dir", programu});
+        ASSERT_EQ(w.kod, 0) << c.form << ": " << w.bledy.toStdString();
+        const QString tresc = czytaj(xml);
+        EXPECT_TRUE(tresc.contains(QLatin1String(c.poczatek)) && tresc.contains("<KodUrzedu>1433</KodUrzedu>"))
+            << c.form << "\n" << tresc.toStdString();
+        if (!c.schemat.isEmpty())
+            EXPECT_EQ(waliduj(tresc.toUtf8(), c.schemat), QStringList()) << c.form << "\n" << tresc.toStdString();
+    }
+}
+
 TEST(CalcXmlTool, errors_exit_with_2_and_leave_no_file)
 {
     ASSERT_FALSE(builtProgram("davevo-tool").isEmpty());

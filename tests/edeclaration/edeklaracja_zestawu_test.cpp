@@ -132,6 +132,75 @@ TEST_F(EDeklaracjaZestawuTest, a_calculated_pit38_with_pitzg_validates_whole)
     EXPECT_EQ(waliduj(tresc.toUtf8(), SchematPIT38), QStringList()) << tresc.toStdString();
 }
 
+TEST_F(EDeklaracjaZestawuTest, a_calculated_joint_pit36_with_its_attachments_validates_whole)
+{
+    const QString P = "PIT-36", p = "kom_pit36_";
+    QString v = osobaTsv(P, p, "_podatnik", Jan, "JAN", "KOWALSKI", "1980-05-17") + adresTsv(P, p, "_podatnik");
+    v += osobaTsv(P, p, "_malz", Anna, "ANNA", "KOWALSKA", "1982-02-01") + adresTsv(P, p, "_malz");
+    v += P + "\t" + p + "urzad\tUrząd Skarbowy w Bolesławcu\n" + P + "\t" + p + "rok\t2025\n";
+    v += P + "\t" + p + "doch_przych_praca\t150000\n" + P + "\t" + p + "doch_zaliczka_praca\t12000\n" + P + "\t" + p +
+         "doch_przych_praca_malz\t40000\n" + P + "\t" + p + "doch_zaliczka_praca_malz\t2000\n";
+    v += P + "\t" + p + "zal_pitZG\t2\n" + P + "\t" + p + "sposob_2\t1\n";
+    v += osobaTsv("PIT/O", "kom_pitO_", "_podatnik", Jan, "JAN", "KOWALSKI", "1980-05-17");
+    v += "PIT/O\tkom_pitO_internet_podatnik\t760\nPIT/O\tkom_pitO_pesel_dziecko1\t15211012345\n"
+         "PIT/O\tkom_pitO_liczba_miesiecy_podatnik1\t12\n";
+    v += osobaTsv("PIT/D", "kom_pitD_", "_podatnik", Jan, "JAN", "KOWALSKI", "1980-05-17");
+    v += "PIT/D\tkom_pitD_kwota_odsetek\t1000\n";
+    v += osobaTsv("PIT-2K", "kom_pit2K_", "_podatnik", Jan, "JAN", "KOWALSKI", "1980-05-17");
+    v += "PIT-2K\tkom_pit2K_rodz_inwest_zakup\t1\nPIT-2K\tkom_pit2K_kwota1\t300000\nPIT-2K\tkom_pit2K_kwota2\t250000\n"
+         "PIT-2K\tkom_pit2K_rok3\t2006\nPIT-2K\tkom_pit2K_kwota3\t1000\n";
+    for (const QString& zg : {QString("PIT/ZG"), QString("PIT/ZG:1")}) {
+        v += osobaTsv(zg, "kom_pitZG_", "_podatnik", Jan, "JAN", "KOWALSKI", "1980-05-17");
+        v += zg + "\tkom_pitZG_kod_kraju\t" + (zg.endsWith("1") ? "DE" : "CZ") + "\n";
+    }
+
+    const QString tresc = zXml("--form PIT-36 --spouse --attach PIT/O --attach PIT/D --attach PIT-2K --attach PIT/ZG "
+                               "--attach PIT/ZG:P:1",
+                               v);
+    EXPECT_TRUE(tresc.contains("<Podmiot2 rola=\"Małżonek\">")) << tresc.toStdString();
+    EXPECT_TRUE(tresc.contains("<P_77>150000.00</P_77>") && tresc.contains("<P_139>40000.00</P_139>"))
+        << tresc.toStdString();
+    EXPECT_EQ(tresc.count("zg36:Zalacznik_PIT_ZG>") / 2, 2);
+    EXPECT_EQ(waliduj(tresc.toUtf8(), QStringLiteral("http://crd.gov.pl/wzor/2025/09/24/13871/schemat.xsd")),
+              QStringList())
+        << tresc.toStdString();
+}
+
+TEST_F(EDeklaracjaZestawuTest, a_calculated_pit28_with_pito_validates_whole)
+{
+    const QString P = "PIT-28", p = "kom_pit28_";
+    QString v = osobaTsv(P, p, "_podatnik", Jan, "JAN", "KOWALSKI", "1980-05-17") + adresTsv(P, p, "_podatnik");
+    v += P + "\t" + p + "urzad\tUrząd Skarbowy w Bolesławcu\n" + P + "\t" + p + "rok\t2025\n";
+    v += P + "\t" + p + "przychod_85_wl_nazwisko\t80000\n" + P + "\t" + p + "przychod_3_wl_nazwisko\t20000\n";
+    v += osobaTsv("PIT/O", "kom_pitO_", "_podatnik", Jan, "JAN", "KOWALSKI", "1980-05-17");
+    v += "PIT/O\tkom_pitO_pesel_dziecko1\t15211012345\nPIT/O\tkom_pitO_4plus_podatnik1\t1\n";
+
+    const QString tresc = zXml("--form PIT-28 --attach PIT/O", v);
+    EXPECT_TRUE(tresc.contains("<P_28>80000.00</P_28>")) << tresc.toStdString();
+    EXPECT_TRUE(tresc.contains("<zo28:Zalacznik_PIT_O>")) << tresc.toStdString();
+    EXPECT_EQ(waliduj(tresc.toUtf8(), QStringLiteral("http://crd.gov.pl/wzor/2025/10/10/13916/schemat.xsd")),
+              QStringList())
+        << tresc.toStdString();
+}
+
+TEST_F(EDeklaracjaZestawuTest, the_calculated_estate_returns_are_written_on_their_own_cells)
+{
+    const QString v = osobaTsv("PIT-36S", "kom_pit36_", "_podatnik", "1234563218", "JAN", "KOWALSKI", "1950-03-04") +
+                      "PIT-36S\tkom_pit36_urzad\tUrząd Skarbowy w Bolesławcu\nPIT-36S\tkom_pit36_rok\t2025\n";
+    const QString tresc36S = zXml("--form PIT-36S", v);
+    EXPECT_TRUE(tresc36S.contains("kodSystemowy=\"PIT36S (32)\"") &&
+                tresc36S.contains("<etd:NIP>1234563218</etd:NIP>") && tresc36S.contains("<P_130>0</P_130>"))
+        << tresc36S.toStdString();
+
+    const QString w = osobaTsv("PIT-28S", "kom_pit28_", "_podatnik", "1234563218", "JAN", "KOWALSKI", "1950-03-04") +
+                      "PIT-28S\tkom_pit28_urzad\tUrząd Skarbowy w Bolesławcu\nPIT-28S\tkom_pit28_rok\t2025\n"
+                      "PIT-28S\tkom_pit28_przychod_85_wl_nazwisko\t30000\n";
+    const QString tresc28S = zXml("--form PIT-28S", w);
+    EXPECT_TRUE(tresc28S.contains("kodSystemowy=\"PIT28S (26)\"") && tresc28S.contains("<P_12>30000.00</P_12>") &&
+                tresc28S.contains("<P_187>0</P_187>"))
+        << tresc28S.toStdString();
+}
+
 TEST_F(EDeklaracjaZestawuTest, a_form_without_a_writer_is_an_error)
 {
     ZestawObliczeniowy zestaw;

@@ -90,14 +90,15 @@ TEST_F(KomorkiUkladowTest, the_writers_read_only_cells_the_built_in_layouts_hold
 
 namespace {
 
-TEST_F(KomorkiUkladowTest, the_payer_registration_and_other_forms_read_only_cells_their_layouts_hold)
+TEST_F(KomorkiUkladowTest, the_payer_registration_business_lump_sum_and_other_forms_read_only_cells_their_layouts_hold)
 {
     // Every cell of the layout set by its class, in three passes so each
     // writer walks both sides of its branches: boxes ticked and texts "X"
     // (foreign addresses), boxes clear and texts "POLSKA" (Polish ones),
     // boxes clear and texts "X".
     const TDeklaracja rodzaje[] = {dPIT11, dPIT4R, dPIT8AR, dIFT1, dIFT1R, dZAP3,    dNIP7,  dPITOP,
-                                   dPIT16A, dPIT19A, dDSF1, dPITDZ, dPITCSR, dPITCSRS, dPITRB, dPITRBS};
+                                   dPIT16A, dPIT19A, dDSF1, dPITDZ, dPITCSR, dPITCSRS, dPITRB, dPITRBS,
+                                   dPIT36, dPIT36S, dPIT28, dPIT28S};
     QStringList wynik;
     for (const TDeklaracja rodzaj : rodzaje) {
         const QHash<QString, QString> komorki = komorkiUkladu(rodzaj);

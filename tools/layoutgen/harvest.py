@@ -340,10 +340,11 @@ def usage_of(name, windows, writer_form, declared=None):
         return "check"
     # boxes the checker reads as ticked: the five-year exemption, the PIT/D form boxes of the returns,
     # the PIT/BR answers and kinds of research, the employment periods of the PIT/WOT soldiers, the
-    # return and senior relief boxes of PIT-36L and PIT-28 and the PIT-28 art. 21 exemption options
+    # return and senior relief boxes of PIT-36L and PIT-28 and the PIT-28 art. 21 exemption options;
+    # boxes the writers read as ticked: the PIT-28 quarterly payment and revenue-date method
     if re.search(r"^kom_pit36_5lat_zwolnienie_art44_ust7f(_malz)?$|_pitd_pit\d\d$|^kom_pitbr_(micro|badania_naukowe|"
                  r"prace_rozwojowe)_\d$|_zatr_(caly|niepelny)_rok_\d$|^kom_pit(36l|28)_ulga_(powrot|senior)$|"
-                 r"^kom_pit28_zwolnieni_art21_ust613_\d$", n):
+                 r"^kom_pit28_zwolnieni_art21_ust613_\d$|^kom_pit28_dodatkowe_(kwartalny_sposob|metoda_ustalania_daty)$", n):
         return "check"
     if n == "kom_pit28_zal_pitd___":
         return "text"  # the name and number of the other return of the PIT/D statement
