@@ -1,7 +1,6 @@
 #include "edeclaration/pit28_xml.h"
 
 #include "data/deklaracja.h"
-#include "edeclaration/zapis_edeklaracji.h"
 
 namespace davevo {
 
@@ -153,19 +152,12 @@ QString PierwszyZaznaczony(const ReportSource& r, std::initializer_list<const ch
 
 void TPit_28_XML::UstawStaleXML()
 {
-    FXMLRootName = QStringLiteral("Deklaracja");
-    FXMLKodFormularza = QStringLiteral("PIT-28");
-    FXMLKodSystemowy = QStringLiteral("PIT-28");
-    FXMLWariantFormularza = QStringLiteral("27");
-    FXMLKodPodatku = QStringLiteral("PPE");
-    FXMLRodzajZobowiazania = QStringLiteral("Z");
-    FXMLWersjaSchemy = QStringLiteral("1-1E");
+    StaleZeznania("PIT-28", "PIT-28", "27", "PPE", "1-1E");
 }
 
 QString TPit_28_XML::NazwaPlikuXML()
 {
-    return QStringLiteral("PIT_28_ZA_") + QString::number(I(R + "rok")) + QLatin1Char('_') +
-           S(R + "imie_podatnik") + QLatin1Char('_') + S(R + "nazwisko_podatnik");
+    return NazwaPlikuZeznania(R, "PIT_28");
 }
 
 void TPit_28_XML::GenerujXML()
@@ -192,15 +184,8 @@ void TPit_28_XML::GenerujXML()
     DodajAdres(p1, *AktywnaDeklaracja, adres);
 
     Pozycje(DodajWezel(FRootNode, QStringLiteral("PozycjeSzczegolowe")));
-    DodajWezelTekst(FRootNode, QStringLiteral("Pouczenia"), QStringLiteral("1"));
-    xml::Element zalaczniki = DodajWezel(FRootNode, QStringLiteral("Zalaczniki"));
-    if (AktywnaDeklaracja->AnnexCount() > 0)
-        DodajZalaczniki(zalaczniki, AktywnaDeklaracja);
-
-    ZapiszEDeklaracje(*this, S(R + "imie_podatnik"), S(R + "nazwisko_podatnik"), D(R + "data_ur_podatnik"),
-                      S(R + "NIP_PESEL_podatnik"), S(R + "urzad"), AktywnaDeklaracja->ReportName(),
-                      AktywnaDeklaracja->TypeTag() == tpMalzonek, Przytnij(S(R + "krs")), F(R + "kwota_1procent"), 0,
-                      QString(), QString());
+    Zakonczenie(false);
+    ZapiszZeznanie(R, "kwota_1procent", AktywnaDeklaracja->TypeTag() == tpMalzonek, 0);
 }
 
 void TPit_28_XML::Pozycje(xml::Element p)
@@ -285,19 +270,12 @@ void TPit_28_XML::Pozycje(xml::Element p)
 
 void TPit_28S_XML::UstawStaleXML()
 {
-    FXMLRootName = QStringLiteral("Deklaracja");
-    FXMLKodFormularza = QStringLiteral("PIT-28S");
-    FXMLKodSystemowy = QStringLiteral("PIT28S");
-    FXMLWariantFormularza = QStringLiteral("26");
-    FXMLKodPodatku = QStringLiteral("PPE");
-    FXMLRodzajZobowiazania = QStringLiteral("Z");
-    FXMLWersjaSchemy = QStringLiteral("2-0E");
+    StaleZeznania("PIT-28S", "PIT28S", "26", "PPE", "2-0E");
 }
 
 QString TPit_28S_XML::NazwaPlikuXML()
 {
-    return QStringLiteral("PIT_28S_ZA_") + QString::number(I(R + "rok")) + QLatin1Char('_') +
-           S(R + "imie_podatnik") + QLatin1Char('_') + S(R + "nazwisko_podatnik");
+    return NazwaPlikuZeznania(R, "PIT_28S");
 }
 
 void TPit_28S_XML::GenerujXML()
@@ -317,15 +295,8 @@ void TPit_28S_XML::GenerujXML()
     OsobaZmarlego(p1, R);
 
     Pozycje(DodajWezel(FRootNode, QStringLiteral("PozycjeSzczegolowe")));
-    DodajWezelTekst(FRootNode, QStringLiteral("Pouczenia"), QStringLiteral("1"));
-    xml::Element zalaczniki = DodajWezel(FRootNode, QStringLiteral("Zalaczniki"));
-    if (AktywnaDeklaracja->AnnexCount() > 0)
-        DodajZalaczniki(zalaczniki, AktywnaDeklaracja);
-
-    ZapiszEDeklaracje(*this, S(R + "imie_podatnik"), S(R + "nazwisko_podatnik"), D(R + "data_ur_podatnik"),
-                      S(R + "NIP_PESEL_podatnik"), S(R + "urzad"), AktywnaDeklaracja->ReportName(),
-                      AktywnaDeklaracja->TypeTag() == tpMalzonek, Przytnij(S(R + "krs")), F(R + "kwota_1procent"), 0,
-                      QString(), QString());
+    Zakonczenie(false);
+    ZapiszZeznanie(R, "kwota_1procent", AktywnaDeklaracja->TypeTag() == tpMalzonek, 0);
 }
 
 void TPit_28S_XML::Pozycje(xml::Element p)

@@ -1,7 +1,6 @@
 #include "edeclaration/pit36_xml.h"
 
 #include "data/deklaracja.h"
-#include "edeclaration/zapis_edeklaracji.h"
 
 namespace davevo {
 
@@ -325,19 +324,12 @@ void Zaliczki(xml::Element p, const ReportSource& r, const QString& osoba, int p
 
 void TPit_36_XML::UstawStaleXML()
 {
-    FXMLRootName = QStringLiteral("Deklaracja");
-    FXMLKodFormularza = QStringLiteral("PIT-36");
-    FXMLKodSystemowy = QStringLiteral("PIT-36");
-    FXMLWariantFormularza = QStringLiteral("32");
-    FXMLKodPodatku = QStringLiteral("PIT");
-    FXMLRodzajZobowiazania = QStringLiteral("Z");
-    FXMLWersjaSchemy = QStringLiteral("1-0E");
+    StaleZeznania("PIT-36", "PIT-36", "32", "PIT", "1-0E");
 }
 
 QString TPit_36_XML::NazwaPlikuXML()
 {
-    return QStringLiteral("PIT_36_ZA_") + QString::number(I(R + "rok")) + QLatin1Char('_') +
-           S(R + "imie_podatnik") + QLatin1Char('_') + S(R + "nazwisko_podatnik");
+    return NazwaPlikuZeznania(R, "PIT_36");
 }
 
 void TPit_36_XML::GenerujXML()
@@ -371,26 +363,11 @@ void TPit_36_XML::GenerujXML()
     OsobaFizyczna(p1, podatnik, QString(), QStringLiteral("P_14"));
     AdresZamieszkania(p1, podatnik);
 
-    const Osoba malzonek{R, QStringLiteral("_malz")};
-    if (!S(malzonek.komorka("NIP_PESEL")).isEmpty() && !S(malzonek.komorka("imie")).isEmpty() &&
-        !S(malzonek.komorka("nazwisko")).isEmpty()) {
-        xml::Element p2 = DodajWezel(FRootNode, QStringLiteral("Podmiot2"));
-        UstawAtrybut(p2, QStringLiteral("rola"), QStringLiteral("Małżonek"));
-        OsobaFizyczna(p2, malzonek, QString(), QStringLiteral("P_26"));
-        if (!B(R + "sposob_3"))
-            AdresZamieszkania(p2, malzonek);
-    }
+    Malzonek({R, QStringLiteral("_malz")}, QStringLiteral("P_26"));
 
     Pozycje(DodajWezel(FRootNode, QStringLiteral("PozycjeSzczegolowe")));
-    DodajWezelTekst(FRootNode, QStringLiteral("Oswiadczenie"), QStringLiteral("1"));
-    DodajWezelTekst(FRootNode, QStringLiteral("Pouczenia"), QStringLiteral("1"));
-    xml::Element zalaczniki = DodajWezel(FRootNode, QStringLiteral("Zalaczniki"));
-    if (AktywnaDeklaracja->AnnexCount() > 0)
-        DodajZalaczniki(zalaczniki, AktywnaDeklaracja);
-
-    ZapiszEDeklaracje(*this, S(R + "imie_podatnik"), S(R + "nazwisko_podatnik"), D(R + "data_ur_podatnik"),
-                      S(R + "NIP_PESEL_podatnik"), S(R + "urzad"), AktywnaDeklaracja->ReportName(), false,
-                      Przytnij(S(R + "krs")), F(R + "jeden_procent"), F(R + "KWOTA_AUT"), QString(), QString());
+    Zakonczenie(true);
+    ZapiszZeznanie(R, "jeden_procent", false, F(R + "KWOTA_AUT"));
 }
 
 void TPit_36_XML::Pozycje(xml::Element p)
@@ -566,19 +543,12 @@ void TPit_36_XML::Pozycje(xml::Element p)
 
 void TPit_36S_XML::UstawStaleXML()
 {
-    FXMLRootName = QStringLiteral("Deklaracja");
-    FXMLKodFormularza = QStringLiteral("PIT-36S");
-    FXMLKodSystemowy = QStringLiteral("PIT36S");
-    FXMLWariantFormularza = QStringLiteral("32");
-    FXMLKodPodatku = QStringLiteral("PIT");
-    FXMLRodzajZobowiazania = QStringLiteral("Z");
-    FXMLWersjaSchemy = QStringLiteral("1-0E");
+    StaleZeznania("PIT-36S", "PIT36S", "32", "PIT", "1-0E");
 }
 
 QString TPit_36S_XML::NazwaPlikuXML()
 {
-    return QStringLiteral("PIT_36S_ZA_") + QString::number(I(R + "rok")) + QLatin1Char('_') +
-           S(R + "imie_podatnik") + QLatin1Char('_') + S(R + "nazwisko_podatnik");
+    return NazwaPlikuZeznania(R, "PIT_36S");
 }
 
 void TPit_36S_XML::GenerujXML()
@@ -608,14 +578,8 @@ void TPit_36S_XML::GenerujXML()
     OsobaZmarlego(p1, R);
 
     Pozycje(DodajWezel(FRootNode, QStringLiteral("PozycjeSzczegolowe")));
-    DodajWezelTekst(FRootNode, QStringLiteral("Pouczenia"), QStringLiteral("1"));
-    xml::Element zalaczniki = DodajWezel(FRootNode, QStringLiteral("Zalaczniki"));
-    if (AktywnaDeklaracja->AnnexCount() > 0)
-        DodajZalaczniki(zalaczniki, AktywnaDeklaracja);
-
-    ZapiszEDeklaracje(*this, S(R + "imie_podatnik"), S(R + "nazwisko_podatnik"), D(R + "data_ur_podatnik"),
-                      S(R + "NIP_PESEL_podatnik"), S(R + "urzad"), AktywnaDeklaracja->ReportName(), false,
-                      Przytnij(S(R + "krs")), F(R + "jeden_procent"), 0, QString(), QString());
+    Zakonczenie(false);
+    ZapiszZeznanie(R, "jeden_procent", false, 0);
 }
 
 void TPit_36S_XML::Pozycje(xml::Element p)

@@ -126,18 +126,12 @@ constexpr Kwota Skladki[] = {
 
 void TPit_37_XML::UstawStaleXML()
 {
-    FXMLRootName = QStringLiteral("Deklaracja");
-    FXMLKodFormularza = QStringLiteral("PIT-37");
-    FXMLWariantFormularza = QStringLiteral("31");
-    FXMLKodPodatku = QStringLiteral("PIT");
-    FXMLRodzajZobowiazania = QStringLiteral("Z");
-    FXMLWersjaSchemy = QStringLiteral("1-1E");
+    StaleZeznania("PIT-37", "", "31", "PIT", "1-1E");
 }
 
 QString TPit_37_XML::NazwaPlikuXML()
 {
-    return QStringLiteral("PIT_37_ZA_") + QString::number(I(R + "rok")) + QLatin1Char('_') +
-           S(R + "imie_podatnik") + QLatin1Char('_') + S(R + "nazwisko_podatnik");
+    return NazwaPlikuZeznania(R, "PIT_37");
 }
 
 void TPit_37_XML::GenerujXML()
@@ -158,22 +152,10 @@ void TPit_37_XML::GenerujXML()
     OsobaFizyczna(p1, podatnik, QString(), QStringLiteral("P_12"));
     AdresZamieszkania(p1, podatnik);
 
-    const Osoba malzonek{R, QStringLiteral("_malzonek")};
-    if (!S(malzonek.komorka("NIP_PESEL")).isEmpty() && !S(malzonek.komorka("imie")).isEmpty() &&
-        !S(malzonek.komorka("nazwisko")).isEmpty()) {
-        xml::Element p2 = DodajWezel(FRootNode, QStringLiteral("Podmiot2"));
-        UstawAtrybut(p2, QStringLiteral("rola"), QStringLiteral("Małżonek"));
-        OsobaFizyczna(p2, malzonek, QString(), QStringLiteral("P_24"));
-        if (!B(R + "sposob_3"))
-            AdresZamieszkania(p2, malzonek);
-    }
+    Malzonek({R, QStringLiteral("_malzonek")}, QStringLiteral("P_24"));
 
     Pozycje(DodajWezel(FRootNode, QStringLiteral("PozycjeSzczegolowe")));
-    DodajWezelTekst(FRootNode, QStringLiteral("Oswiadczenie"), QStringLiteral("1"));
-    DodajWezelTekst(FRootNode, QStringLiteral("Pouczenia"), QStringLiteral("1"));
-    xml::Element zalaczniki = DodajWezel(FRootNode, QStringLiteral("Zalaczniki"));
-    if (AktywnaDeklaracja->AnnexCount() > 0)
-        DodajZalaczniki(zalaczniki, AktywnaDeklaracja);
+    Zakonczenie(true);
 
     ZapiszEDeklaracje(*this, S(R + "imie_podatnik"), S(R + "nazwisko_podatnik"), D(R + "data_ur_podatnik"),
                       S(R + "NIP_PESEL_podatnik"), S(R + "urzad"), QStringLiteral("PIT-37"), false,

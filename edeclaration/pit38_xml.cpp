@@ -40,18 +40,12 @@ constexpr Kwota Podatek[] = {
 
 void TPit_38_XML::UstawStaleXML()
 {
-    FXMLRootName = QStringLiteral("Deklaracja");
-    FXMLKodFormularza = QStringLiteral("PIT-38");
-    FXMLWariantFormularza = QStringLiteral("18");
-    FXMLKodPodatku = QStringLiteral("PPW");
-    FXMLRodzajZobowiazania = QStringLiteral("Z");
-    FXMLWersjaSchemy = QStringLiteral("1-0E");
+    StaleZeznania("PIT-38", "", "18", "PPW", "1-0E");
 }
 
 QString TPit_38_XML::NazwaPlikuXML()
 {
-    return QStringLiteral("PIT_38_ZA_") + QString::number(I(R + "rok")) + QLatin1Char('_') +
-           S(R + "imie_podatnik") + QLatin1Char('_') + S(R + "nazwisko_podatnik");
+    return NazwaPlikuZeznania(R, "PIT_38");
 }
 
 void TPit_38_XML::GenerujXML()
@@ -130,10 +124,7 @@ void TPit_38_XML::GenerujXML()
     if (B(R + "karta_rodziny_tak"))
         DodajWezelTekst(p, QStringLiteral("P_76"), QStringLiteral("1"));
 
-    DodajWezelTekst(FRootNode, QStringLiteral("Pouczenia"), QStringLiteral("1"));
-    xml::Element zalaczniki = DodajWezel(FRootNode, QStringLiteral("Zalaczniki"));
-    if (AktywnaDeklaracja->AnnexCount() > 0)
-        DodajZalaczniki(zalaczniki, AktywnaDeklaracja);
+    Zakonczenie(false);
 
     ZapiszEDeklaracje(*this, S(R + "imie_podatnik"), S(R + "nazwisko_podatnik"), D(R + "data_ur_podatnik"),
                       S(R + "NIP_PESEL_podatnik"), S(R + "urzad"), QStringLiteral("PIT-38"),

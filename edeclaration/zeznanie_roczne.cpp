@@ -2,10 +2,59 @@
 
 #include "data/deklaracja.h"
 #include "data/weryfikacja.h"
+#include "edeclaration/zapis_edeklaracji.h"
 
 #include <algorithm>
 
 namespace davevo {
+
+void TZeznanieRoczne::StaleZeznania(const char* kod, const char* kodSystemowy, const char* wariant,
+                                    const char* podatek, const char* wersja)
+{
+    FXMLRootName = QStringLiteral("Deklaracja");
+    FXMLKodFormularza = QString::fromLatin1(kod);
+    FXMLKodSystemowy = QString::fromLatin1(kodSystemowy);
+    FXMLWariantFormularza = QString::fromLatin1(wariant);
+    FXMLKodPodatku = QString::fromLatin1(podatek);
+    FXMLRodzajZobowiazania = QStringLiteral("Z");
+    FXMLWersjaSchemy = QString::fromLatin1(wersja);
+}
+
+QString TZeznanieRoczne::NazwaPlikuZeznania(const QString& rdzen, const char* prefiks)
+{
+    return QLatin1String(prefiks) + QStringLiteral("_ZA_") + QString::number(I(rdzen + QStringLiteral("rok"))) +
+           QLatin1Char('_') + S(rdzen + QStringLiteral("imie_podatnik")) + QLatin1Char('_') +
+           S(rdzen + QStringLiteral("nazwisko_podatnik"));
+}
+
+void TZeznanieRoczne::Malzonek(const Osoba& o, const QString& pozDaty)
+{
+    if (S(o.komorka("NIP_PESEL")).isEmpty() || S(o.komorka("imie")).isEmpty() || S(o.komorka("nazwisko")).isEmpty())
+        return;
+    xml::Element p2 = DodajWezel(FRootNode, QStringLiteral("Podmiot2"));
+    UstawAtrybut(p2, QStringLiteral("rola"), QStringLiteral("Małżonek"));
+    OsobaFizyczna(p2, o, QString(), pozDaty);
+    if (!B(o.rdzen + QStringLiteral("sposob_3")))
+        AdresZamieszkania(p2, o);
+}
+
+void TZeznanieRoczne::Zakonczenie(bool oswiadczenie)
+{
+    if (oswiadczenie)
+        DodajWezelTekst(FRootNode, QStringLiteral("Oswiadczenie"), QStringLiteral("1"));
+    DodajWezelTekst(FRootNode, QStringLiteral("Pouczenia"), QStringLiteral("1"));
+    xml::Element zalaczniki = DodajWezel(FRootNode, QStringLiteral("Zalaczniki"));
+    if (AktywnaDeklaracja->AnnexCount() > 0)
+        DodajZalaczniki(zalaczniki, AktywnaDeklaracja);
+}
+
+void TZeznanieRoczne::ZapiszZeznanie(const QString& rdzen, const char* komorkaKwoty, bool czyMalzonek, double kwotaAut)
+{
+    const auto s = [&](const char* k) { return S(rdzen + QLatin1String(k)); };
+    ZapiszEDeklaracje(*this, s("imie_podatnik"), s("nazwisko_podatnik"), D(rdzen + QStringLiteral("data_ur_podatnik")),
+                      s("NIP_PESEL_podatnik"), s("urzad"), AktywnaDeklaracja->ReportName(), czyMalzonek,
+                      Przytnij(s("krs")), F(rdzen + QLatin1String(komorkaKwoty)), kwotaAut, QString(), QString());
+}
 
 void TZeznanieRoczne::NaglowekZeznania(const QString& rdzen, const QString& pozCelu)
 {

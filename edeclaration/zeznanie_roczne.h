@@ -43,6 +43,29 @@ protected:
         QString komorka(const char* pozycja) const { return rdzen + QLatin1String(pozycja) + przyrostek; }
     };
 
+    // The constants of an annual return: root "Deklaracja", the form code,
+    // its system code (empty: the form code), variant, tax code, liability
+    // "Z" and schema version.
+    void StaleZeznania(const char* kod, const char* kodSystemowy, const char* wariant, const char* podatek,
+                       const char* wersja);
+    // "<prefiks>_ZA_" + year + "_" + first name + "_" + surname, from the cells
+    // as they hold them.
+    QString NazwaPlikuZeznania(const QString& rdzen, const char* prefiks);
+
+    // Podmiot2 (rola "Małżonek") when the spouse's identifier, first name and
+    // surname are all filled (untrimmed); without an address for a widow(er)
+    // taxed with the late spouse (the box `sposob_3`).
+    void Malzonek(const Osoba& o, const QString& pozDaty);
+
+    // After PozycjeSzczegolowe: Oswiadczenie (where the form has it),
+    // Pouczenia, and Zalaczniki always, filled with the report's attachments.
+    void Zakonczenie(bool oswiadczenie);
+
+    // Stores the document with the taxpayer's cells of the return: names,
+    // birth date, identifier, office, the report's name, the KRS number
+    // (trimmed) and 1.5% amount of `komorkaKwoty`.
+    void ZapiszZeznanie(const QString& rdzen, const char* komorkaKwoty, bool czyMalzonek, double kwotaAut);
+
     // CelZlozenia (with its poz), Rok and KodUrzedu; sets czyKorekta from
     // the correction box.
     void NaglowekZeznania(const QString& rdzen, const QString& pozCelu);
