@@ -151,7 +151,7 @@ TEST_F(EDeklaracjaZestawuTest, a_calculated_joint_pit36_with_its_attachments_val
          "PIT-2K\tkom_pit2K_rok3\t2006\nPIT-2K\tkom_pit2K_kwota3\t1000\n";
     for (const QString& zg : {QString("PIT/ZG"), QString("PIT/ZG:1")}) {
         v += osobaTsv(zg, "kom_pitZG_", "_podatnik", Jan, "JAN", "KOWALSKI", "1980-05-17");
-        v += zg + "\tkom_pitZG_kod_kraju\t" + (zg.endsWith("1") ? "DE" : "CZ") + "\n";
+        v += zg + "\tkom_pitZG_kraj\tNiemcy\n";
     }
 
     const QString tresc = zXml("--form PIT-36 --spouse --attach PIT/O --attach PIT/D --attach PIT-2K --attach PIT/ZG "
