@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <array>
 
@@ -161,5 +162,9 @@ struct OpcjeProgramu {
     QString opcje_oppMorowyKRSSwobodny;
     QStringList opcje_oppListaKRSWymuszonaKolejnosc; // stays empty
 };
+
+// The page `sciezka` on a host given by an option ("https://www.example.pl");
+// an empty address when the option names no host.
+QUrl AdresStrony(const QString& host, const QString& sciezka);
 
 } // namespace davevo

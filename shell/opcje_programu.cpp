@@ -139,18 +139,6 @@ QVector<int> LosowaPermutacja(int n, RandomSource& random) {
     return kolejnosc;
 }
 
-QUrl AdresStrony(const QString& host, const QString& sciezka) {
-    QUrl adres(host.trimmed(), QUrl::StrictMode);
-    if (!adres.isValid() || adres.host().isEmpty())
-        return QUrl();
-    QString sciezkaHosta = adres.path();
-    while (sciezkaHosta.endsWith(QLatin1Char('/')))
-        sciezkaHosta.chop(1);
-    adres.setPath(sciezkaHosta + (sciezka.isEmpty() ? QStringLiteral("/") : sciezka));
-    adres.setQuery(QString());
-    return adres;
-}
-
 bool CzyListaKRSZOpcji(const OpcjeProgramu& o) {
     return (o.opcje_oppRodzajKRS == QLatin1String("wiele") && o.opcje_oppCzyListaKRS) ||
            o.opcje_oppCzyListaKRSLosowaWstawianaNaStaleWazonaWyborZListy;

@@ -42,10 +42,6 @@ void zapiszEmailFormularzaPodziekowan(OpcjeProgramu& opcje, const QString& email
 // Writes the ticked state of the "Stosuj według zasad ..." box to section "save".
 void zapiszStosujNoweParametry(OpcjeProgramu& opcje, bool zaznaczone);
 
-// The page `sciezka` on a host given by an option ("https://www.example.pl");
-// an empty address when the option names no host.
-QUrl AdresStrony(const QString& host, const QString& sciezka);
-
 // Reads both files from the program folder.
 void WczytajOpcje(OpcjeProgramu& opcje);
 

@@ -38,61 +38,6 @@ QStringList slowaWersji(const QString& wersja) {
 
 } // namespace
 
-void ListaOpcji::ustaw(const QString& nazwa, const QString& wartosc) {
-    for (auto& para : pary_) {
-        if (para.first.compare(nazwa, Qt::CaseInsensitive) == 0) {
-            para.second = wartosc;
-            return;
-        }
-    }
-    pary_.append({nazwa, wartosc});
-}
-
-QString ListaOpcji::wartosc(const QString& nazwa) const {
-    for (const auto& para : pary_)
-        if (para.first.compare(nazwa, Qt::CaseInsensitive) == 0)
-            return para.second;
-    return {};
-}
-
-bool ListaOpcji::zawiera(const QString& nazwa) const {
-    for (const auto& para : pary_)
-        if (para.first.compare(nazwa, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-void ParsujListeOpcji(const QString& tekst, ListaOpcji& wynik, QChar separatorPozycji, QChar separatorWartosci) {
-    wynik.clear();
-    for (const QString& pozycja : tekst.split(separatorPozycji, Qt::SkipEmptyParts)) {
-        const qsizetype separator = pozycja.indexOf(separatorWartosci);
-        const QString nazwa = separator < 0 ? pozycja : pozycja.left(separator);
-        const QString wartosc = separator < 0 ? QString() : pozycja.mid(separator + 1);
-        wynik.ustaw(nazwa, wartosc.isEmpty() ? QStringLiteral(" ") : wartosc);
-    }
-}
-
-QString WersjaPliku(const QString& nazwaPliku, const QString& format) {
-    if (!nazwaPliku.isEmpty())
-        return {};
-    QStringList czesci = QStringLiteral(DAVEVO_VERSION).split(QLatin1Char('.'));
-    while (czesci.size() < 4)
-        czesci << QStringLiteral("0");
-    // Only "%d" is filled in: the format never decides how many values are read.
-    QString wynik;
-    int nastepna = 0;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        if (format.at(i) == QLatin1Char('%') && i + 1 < format.size() && format.at(i + 1) == QLatin1Char('d') &&
-            nastepna < 4) {
-            wynik += QString::number(czesci.at(nastepna++).toInt());
-            ++i;
-        } else {
-            wynik += format.at(i);
-        }
-    }
-    return wynik;
-}
-
 bool CzyNowszaWersja(const QString& wersja) {
     return CzyNowszaWersja(wersja, WersjaPliku(QString(), QStringLiteral("%d.%d.%d.%d")));
 }

@@ -3,46 +3,17 @@
 // The version and remote-options query to the maker's communication server,
 // the list format of its replies, and the program's own version.
 
+#include "data/lista_opcji.h"
+#include "data/wersja_pliku.h"
 #include "platform/net/http_client.h"
 #include "shell/run_state.h"
 
-#include <QList>
-#include <QPair>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
 
 namespace davevo {
-
-// Name=value pairs parsed from a reply's item list. Names are looked up
-// without regard to letter case.
-class ListaOpcji {
-public:
-    void clear() { pary_.clear(); }
-    // Adds the pair, replacing an earlier one of the same name in its place.
-    void ustaw(const QString& nazwa, const QString& wartosc);
-    QString wartosc(const QString& nazwa) const;   // empty when absent
-    bool zawiera(const QString& nazwa) const;
-    int count() const { return int(pary_.size()); }
-    const QList<QPair<QString, QString>>& pary() const { return pary_; }
-
-private:
-    QList<QPair<QString, QString>> pary_;
-};
-
-// Parses items separated by separatorPozycji, each a name and a value
-// separated by separatorWartosci (taken literally, blanks included) into
-// wynik, cleared first. An empty value, or an item without the value
-// separator, is stored as " " (one blank); empty items are skipped.
-void ParsujListeOpcji(const QString& tekst, ListaOpcji& wynik, QChar separatorPozycji, QChar separatorWartosci);
-
-// The version of a file formatted with format from its four parts (major,
-// minor, release, build): every "%d" takes the next part. An empty file name
-// means the program itself, whose version is the project version built into
-// it ("2025.1.0" gives "2025.1.0.0" with "%d.%d.%d.%d"). Other files carry
-// no version information here and give an empty text.
-QString WersjaPliku(const QString& nazwaPliku, const QString& format);
 
 // Whether version is newer than the program's own version (or than own):
 // the dotted words are compared as whole numbers from the left and the first

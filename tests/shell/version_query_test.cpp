@@ -50,12 +50,14 @@ TEST(ParsujListeOpcji, SplitsItemsLiterallyAndMarksEmptyValuesWithABlank) {
     struct Case {
         const char* text;
         QList<QPair<QString, QString>> expected;
+        bool complete = true;   // every item held the value separator
     };
     const Case cases[] = {
         {"printLink#|pdfLink#x", {{"printLink", " "}, {"pdfLink", "x"}}},
         {"", {}},
         {"||", {}},
-        {"samaNazwa", {{"samaNazwa", " "}}},
+        {"samaNazwa", {{"samaNazwa", " "}}, false},
+        {"a#1|samaNazwa|b#2", {{"a", "1"}, {"samaNazwa", " "}, {"b", "2"}}, false},
         {" a # b |c#d#e", {{" a ", " b "}, {"c", "d#e"}}},
         // A later pair replaces the earlier one in its place (names in any letter case).
         {"a#1|b#2|A#3", {{"a", "3"}, {"b", "2"}}},
@@ -63,7 +65,8 @@ TEST(ParsujListeOpcji, SplitsItemsLiterallyAndMarksEmptyValuesWithABlank) {
     for (const Case& c : cases) {
         ListaOpcji lista;
         lista.ustaw(QStringLiteral("stare"), QStringLiteral("x"));
-        ParsujListeOpcji(QString::fromUtf8(c.text), lista, QLatin1Char('|'), QLatin1Char('#'));
+        EXPECT_EQ(ParsujListeOpcji(QString::fromUtf8(c.text), lista, QLatin1Char('|'), QLatin1Char('#')), c.complete)
+            << c.text;
         EXPECT_EQ(lista.pary(), c.expected) << c.text;
     }
 }
