@@ -154,6 +154,7 @@ void BrowserHost::followLink(const QUrl& written)
     }
     if (isWebUrl(link)) {
         Services::urls().openUrl(link);
+        Q_EMIT webLinkOpened(link);
         return;
     }
     // Another page of the same local folder: shown here. Any other file, and

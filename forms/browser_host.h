@@ -78,6 +78,11 @@ public:
     // else the page's own declaration, else UTF-8.
     static QString decodePage(const QByteArray& body, const QByteArray& contentType);
 
+Q_SIGNALS:
+    // A web link of the page went to the system browser (the notifier counts
+    // its message as clicked).
+    void webLinkOpened(const QUrl& link);
+
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
 

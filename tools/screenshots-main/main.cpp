@@ -3,6 +3,7 @@
 
 #include "data/baza_danych.h"
 #include "data/zaszyfrowane_ini.h"
+#include "notifier/frm_main.h"
 #include "platform/ini/ini_document.h"
 #include "platform/net/fake_http_client.h"
 #include "platform/shell/program_folder.h"
@@ -14,6 +15,7 @@
 #include "tools/support/picture_files.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -42,6 +44,16 @@ void obrazek(const QString& path, int w, int h, const QColor& kolor, const QStri
     p.drawText(img.rect(), Qt::AlignCenter, napis);
     p.end();
     img.save(path, "BMP");
+}
+
+// A page of the maker's site served by the fake client: the body in UTF-8.
+void stronaHtml(FakeHttpClient& http, const QString& sciezka, const QByteArray& tresc)
+{
+    HttpReply odpowiedz = FakeHttpClient::okReply(
+        "<html><head><meta charset=\"utf-8\"></head><body style=\"font-family: 'DejaVu Sans'\">" + tresc +
+        "</body></html>");
+    odpowiedz.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/html; charset=utf-8")));
+    http.repliesByPath.insert(sciezka, odpowiedz);
 }
 
 bool glowneOkno(const QString& nazwa, const QList<QPair<QString, QString>>& opcjeDodatkowe, bool obrazki, int pfr,
@@ -118,14 +130,11 @@ bool glowneOkno(const QString& nazwa, const QList<QPair<QString, QString>>& opcj
         // The thank-you window on a page of the maker's site.
         okno.opcje_hostStronaProducenta = QStringLiteral("https://www.example.pl");
         FakeHttpClient strona;
-        HttpReply odpowiedz = FakeHttpClient::okReply(
-            "<html><head><meta charset=\"utf-8\"></head><body style=\"font-family: 'DejaVu Sans'\">"
-            "<h1 style=\"color:#3782BF\">Dzi\xc4\x99kujemy za rozliczenie z programem davevo!</h1>"
-            "<p>Tw\xc3\xb3j PIT jest gotowy. Podaj adres e-mail, a przypomnimy Ci o rozliczeniu w przysz\xc5\x82ym roku.</p>"
-            "<p><a href=\"davevo:GetPrecis?OK%3Ajan%40example.pl\">Zapisz adres jan@example.pl</a></p>"
-            "<p><a href=\"https://www.example.pl/pomoc\">Pomoc techniczna</a></p></body></html>");
-        odpowiedz.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/html; charset=utf-8")));
-        strona.repliesByPath.insert(QStringLiteral("/podziekowanie"), odpowiedz);
+        stronaHtml(strona, QStringLiteral("/podziekowanie"),
+                   "<h1 style=\"color:#3782BF\">Dzi\xc4\x99kujemy za rozliczenie z programem davevo!</h1>"
+                   "<p>Tw\xc3\xb3j PIT jest gotowy. Podaj adres e-mail, a przypomnimy Ci o rozliczeniu w przysz\xc5\x82ym roku.</p>"
+                   "<p><a href=\"davevo:GetPrecis?OK%3Ajan%40example.pl\">Zapisz adres jan@example.pl</a></p>"
+                   "<p><a href=\"https://www.example.pl/pomoc\">Pomoc techniczna</a></p>");
         TfrmPodziekowanieNaKoniecShow podziekowanie(okno, okno, strona);
         podziekowanie.Nawiguj(QUrl(QStringLiteral("https://www.example.pl/podziekowanie?rok=2025")));
         ok = zapisz(tools::grabWidget(podziekowanie), QStringLiteral("podziekowanie.png")) && ok;
@@ -135,6 +144,38 @@ bool glowneOkno(const QString& nazwa, const QList<QPair<QString, QString>>& opcj
     }
     okno.hide();
     return ok;
+}
+
+// The notifier's window on a message page of the maker's server.
+bool oknoKomunikatu()
+{
+    QTemporaryDir programFolder;
+    FakeHttpClient strona;
+    stronaHtml(strona, QStringLiteral("/komunikat"),
+               "<h2 style=\"color:#3782BF\">Rozlicz PIT za 2025 rok przez internet</h2>"
+               "<p><img src=\"/baner.png\" width=\"540\" height=\"120\"></p>"
+               "<p>Nowa wersja programu davevo jest ju\xc5\xbc gotowa. Sprawd\xc5\xba, co si\xc4\x99 zmieni\xc5\x82o "
+               "w ulgach i terminach tegorocznego rozliczenia.</p>"
+               "<p><a href=\"https://www.example.pl/nowosci\">Przeczytaj o nowo\xc5\x9b"
+               "ciach</a></p>");
+    QImage baner(540, 120, QImage::Format_RGB32);
+    baner.fill(QColor(0x37, 0x82, 0xBF));
+    QPainter p(&baner);
+    p.setPen(Qt::white);
+    p.setFont(QFont(QStringLiteral("Liberation Sans"), 22, QFont::Bold));
+    p.drawText(baner.rect(), Qt::AlignCenter, QStringLiteral("PIT 2025"));
+    p.end();
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    baner.save(&png, "PNG");
+    strona.repliesByPath.insert(QStringLiteral("/baner.png"), FakeHttpClient::okReply(png.data()));
+
+    Projektowe projektowe(strona, QString(), programFolder.filePath(QStringLiteral("davevomsg.ini")));
+    projektowe.komunikatUrl = QStringLiteral("https://www.example.pl/komunikat");
+    projektowe.komunikatNumer = 7;
+    projektowe.komunikatData = QStringLiteral("2026-02-01");
+    TfrmMain okno(projektowe);
+    return zapisz(tools::grabWidget(okno), QStringLiteral("komunikat.png"));
 }
 
 } // namespace
@@ -157,5 +198,6 @@ int main(int argc, char** argv)
                     true, 0, 0) &&
          ok;
     ok = glowneOkno(QStringLiteral("glowna_twoj_pit"), {}, false, 1, 1) && ok;
+    ok = oknoKomunikatu() && ok;
     return ok ? 0 : 1;
 }
