@@ -204,6 +204,20 @@ TEST(Komunikator, RepliesThatNameNoUsableMessageShowNothingAndTouchNoCounter)
     Projektowe bezSerwera(*s.http, QString(), s.liczniki());
     EXPECT_FALSE(TfrmMain::pokazNiepokazInformacje(bezSerwera));
     EXPECT_FALSE(bezSerwera.zapytajSerwerKomunikatow(tekst));
+
+    // A server that is gone, and one whose reply runs past any message line.
+    QString adresZamkniety;
+    {
+        test::LoopbackHttpServer zamkniety;
+        adresZamkniety = zamkniety.url(QStringLiteral("/")).toString();
+    }
+    Projektowe nieosiagalny(*s.http, adresZamkniety, s.liczniki());
+    EXPECT_FALSE(TfrmMain::pokazNiepokazInformacje(nieosiagalny));
+    s.serwer.reply(SciezkaKomunikatow, 200, odpowiedz(7, "2026-02-01") + "|x#" + QByteArray(64 * 1024, 'x'));
+    Projektowe zaDuzo = s.projektowe();
+    EXPECT_FALSE(TfrmMain::pokazNiepokazInformacje(zaDuzo));
+    EXPECT_EQ(zaDuzo.komunikatNumer, -1);
+    EXPECT_FALSE(QFile::exists(s.liczniki()));
 }
 
 TEST(Komunikator, TheRequestCarriesVersionKindAndYearEncoded)
