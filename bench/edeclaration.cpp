@@ -204,6 +204,57 @@ void TworzenieIZapisPIT36(benchmark::State& state)
 }
 BENCHMARK(TworzenieIZapisPIT36)->Unit(benchmark::kMillisecond);
 
+// A PIT-36L with business income, every monthly amount, the 1.5% block and
+// PIT/O, three PIT/ZG and ORD-ZU nested; replaced on every run after the first.
+void TworzenieIZapisPIT36L(benchmark::State& state)
+{
+    BazaDanych baza;
+    TKreatorDane dane;
+    podatnikKreatora(dane);
+
+    std::unique_ptr<TVXTReport> pit36l(raport(dPIT36L));
+    const QString r = QStringLiteral("kom_pit36L_");
+    pit36l->GetCell(r + "NIP_podatnik")->SetAsString(QStringLiteral("526-104-08-28"));
+    pit36l->GetCell(r + "imie_podatnik")->SetAsString(QStringLiteral("JAN"));
+    pit36l->GetCell(r + "nazwisko_podatnik")->SetAsString(QStringLiteral("KOWALSKI"));
+    pit36l->GetCell(r + "data_ur_podatnik")->SetAsDate(dayCountFromDate(QDate(1980, 5, 17)));
+    pit36l->GetCell(r + "rok")->SetAsInteger(2025);
+    for (const char* k : {"dzialanosc_przy", "dzialanosc_koszt", "dzialanosc_dochod", "podstawa_podatku", "podatek_nalezny"})
+        pit36l->GetCell(r + k)->SetAsFloat(10000);
+    for (int m = 1; m <= 12; ++m)
+        for (const char* k : {"nalezne_zaliczki_podatnik_%1", "zaplacona_zaliczka_podatnik_%1"})
+            pit36l->GetCell(r + QString::fromLatin1(k).arg(m))->SetAsFloat(500);
+    pit36l->GetCell(r + "krs")->SetAsString(QStringLiteral("0000270809"));
+    pit36l->GetCell(r + "jeden_procent")->SetAsFloat(87.5);
+    pit36l->GetCell(r + "zal_pitO")->SetAsInteger(1);
+    pit36l->GetCell(r + "zal_pitzg")->SetAsInteger(3);
+    TVXTReport* o = raport(dPITO);
+    osoba(*o, QStringLiteral("kom_pitO_"));
+    o->GetCell(QStringLiteral("kom_pitO_internet_podatnik"))->SetAsFloat(760);
+    pit36l->AnnexList().Add(o);
+    for (int i = 0; i < 3; ++i) {
+        TVXTReport* zg = raport(dPITZG);
+        zg->ReportNumber = i;
+        osoba(*zg, QStringLiteral("kom_pitZG_"));
+        zg->GetCell(QStringLiteral("kom_pitZG_kod_kraju"))->SetAsString(i ? QStringLiteral("DE") : QStringLiteral("CZ"));
+        pit36l->AnnexList().Add(zg);
+    }
+    TVXTReport* ordzu = raport(dORDZU);
+    ordzu->GetCell(QStringLiteral("kom_ordzu_tresc"))->SetAsString(QStringLiteral("Korekta przychodu."));
+    pit36l->AnnexList().Add(ordzu);
+
+    QStringList wyniki;
+    for (auto _ : state) {
+        wyniki.clear();
+        UtworzEDeklaracje(*pit36l, &dane, &wyniki);
+        benchmark::DoNotOptimize(wyniki);
+    }
+    const QString tresc = baza.modul.tblEDek.text(QStringLiteral("TRESC_PODPISANA"));
+    state.counters["xml_bytes"] = double(tresc.toUtf8().size());
+    state.counters["attachments"] = double(tresc.count(QStringLiteral(":Zalacznik_")) / 2);
+}
+BENCHMARK(TworzenieIZapisPIT36L)->Unit(benchmark::kMillisecond);
+
 // The payer's forms as the bulk path stores them: one employee's PIT-11
 // and a full PIT-8AR year (492 monthly amounts), each on its built-in
 // layout, replaced in the table on every run after the first.

@@ -11,6 +11,8 @@
 #include "edeclaration/pit36_xml.h"
 #include "edeclaration/pit37_xml.h"
 #include "edeclaration/pit38_xml.h"
+#include "edeclaration/pit39_xml.h"
+#include "edeclaration/pit36l_xml.h"
 #include "edeclaration/pit4r_xml.h"
 #include "edeclaration/pit8ar_xml.h"
 #include "edeclaration/pitd_xml.h"
@@ -48,6 +50,9 @@ QHash<int, TEDeklaracjaFactory>& klasy()
         {dPIT36S, &TEDeklaracja::Create<TPit_36S_XML>},
         {dPIT28, &TEDeklaracja::Create<TPit_28_XML>},
         {dPIT28S, &TEDeklaracja::Create<TPit_28S_XML>},
+        {dPIT39, &TEDeklaracja::Create<TPit_39_XML>},
+        {dPIT36L, &TEDeklaracja::Create<TPit_36L_XML>},
+        {dPIT36LS, &TEDeklaracja::Create<TPit_36LS_XML>},
         {dPITO, &TEDeklaracja::Create<TPit_O_XML>},
         {dPITD, &TEDeklaracja::Create<TPit_D_XML>},
         {dPIT2K, &TEDeklaracja::Create<TPit_2K_XML>},

@@ -174,4 +174,49 @@ bool TZeznanieRoczne::NumerKRS(const QString& krs)
     return true;
 }
 
+void TZeznanieRoczne::KorektaP7(xml::Element p, const QString& rdzen)
+{
+    if (B(rdzen + QStringLiteral("korekta_1")))
+        DodajWezelTekst(p, QStringLiteral("P_7"), QStringLiteral("1"));
+    if (B(rdzen + QStringLiteral("korekta_2")))
+        DodajWezelTekst(p, QStringLiteral("P_7"), QStringLiteral("2"));
+}
+
+void TZeznanieRoczne::BlokOPP(xml::Element p, const QString& rdzen, const char* kwota, const char* cel,
+                              const QString& zgoda, const std::array<const char*, 4>& poz)
+{
+    const QString krs = S(rdzen + QStringLiteral("krs"));
+    if (czyKorekta || F(rdzen + QLatin1String(kwota)) <= 0 || !NumerKRS(krs))
+        return;
+    DodajWezelTekst(p, QString::fromLatin1(poz[0]), PrzytnijTekst(krs, 10));
+    DodajWezelKwota(p, QString::fromLatin1(poz[1]), F(rdzen + QLatin1String(kwota)), 1);
+    const QString tekst = S(rdzen + QLatin1String(cel));
+    if (!Przytnij(tekst).isEmpty())
+        DodajWezelTekst(p, QString::fromLatin1(poz[2]), PrzytnijTekst(tekst, 240));
+    if (B(zgoda))
+        DodajWezelTekst(p, QString::fromLatin1(poz[3]), QStringLiteral("1"));
+}
+
+void TZeznanieRoczne::OsobaPoNIP(xml::Element podmiot, const QString& rdzen, const QString& prefiks,
+                                 const QString& pozDaty)
+{
+    xml::Element osoba = DodajWezel(podmiot, QStringLiteral("OsobaFizyczna"));
+    DodajWezelTekst(osoba, prefiks + QStringLiteral("NIP"), UsunMyslniki(S(rdzen + QStringLiteral("NIP_podatnik"))));
+    DodajWezelTekst(osoba, prefiks + QStringLiteral("ImiePierwsze"), PrzytnijTekst(S(rdzen + QStringLiteral("imie_podatnik")), 30));
+    DodajWezelTekst(osoba, prefiks + QStringLiteral("Nazwisko"), PrzytnijTekst(S(rdzen + QStringLiteral("nazwisko_podatnik")), 40));
+    xml::Element data =
+        DodajWezelTekst(osoba, prefiks + QStringLiteral("DataUrodzenia"), DataXML(D(rdzen + QStringLiteral("data_ur_podatnik"))));
+    if (!pozDaty.isEmpty())
+        UstawAtrybut(data, QStringLiteral("poz"), pozDaty);
+}
+
+void TZeznanieRoczne::ZapiszZeznaniePoNIP(const QString& rdzen, const char* komorkaKwoty)
+{
+    const auto s = [&](const char* k) { return S(rdzen + QLatin1String(k)); };
+    ZapiszEDeklaracje(*this, s("imie_podatnik"), s("nazwisko_podatnik"), D(rdzen + QStringLiteral("data_ur_podatnik")),
+                      UsunMyslniki(s("NIP_podatnik")), s("urzad"), AktywnaDeklaracja->ReportName(),
+                      AktywnaDeklaracja->TypeTag() == tpMalzonek, Przytnij(s("krs")),
+                      F(rdzen + QLatin1String(komorkaKwoty)), 0, QString(), QString());
+}
+
 } // namespace davevo

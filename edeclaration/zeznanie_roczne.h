@@ -114,6 +114,24 @@ protected:
     // The 1.5% block names an organisation only by a number the register can
     // hold: ten digits, not all of them zero.
     static bool NumerKRS(const QString& krs);
+
+    // P_7: "1" for the first correction box, "2" for the second (over the first).
+    void KorektaP7(xml::Element pozycje, const QString& rdzen);
+
+    // The 1.5% block (KRS, amount in tenths, purpose, consent) at `poz`,
+    // from the cells krs, `kwota`, `cel` and the consent box `zgoda`: not on a
+    // correction, only with an amount above 0 and a number the register holds.
+    void BlokOPP(xml::Element pozycje, const QString& rdzen, const char* kwota, const char* cel, const QString& zgoda,
+                 const std::array<const char*, 4>& poz);
+
+    // OsobaFizyczna of a return that names its taxpayer by tax number
+    // alone: NIP (no dashes) of rdzen + "NIP_podatnik", names and the birth
+    // date (with `pozDaty` when given); `prefiks` before every child.
+    void OsobaPoNIP(xml::Element podmiot, const QString& rdzen, const QString& prefiks, const QString& pozDaty);
+
+    // Stores such a return as ZapiszZeznanie does, under its tax number
+    // without dashes.
+    void ZapiszZeznaniePoNIP(const QString& rdzen, const char* komorkaKwoty);
 };
 
 } // namespace davevo

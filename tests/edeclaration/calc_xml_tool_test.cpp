@@ -116,16 +116,21 @@ TEST(CalcXmlTool, the_business_and_lump_sum_returns_are_written_and_validate_whe
         {"PIT-36S", "kom_pit36_", "kodSystemowy=\"PIT36S (32)\"", {}},
         {"PIT-28", "kom_pit28_", "kodSystemowy=\"PIT-28 (27)\"", "http://crd.gov.pl/wzor/2025/10/10/13916/schemat.xsd"},
         {"PIT-28S", "kom_pit28_", "kodSystemowy=\"PIT28S (26)\"", {}},
+        {"PIT-36L", "kom_pit36L_", "kodSystemowy=\"PIT36L (21)\"", "http://crd.gov.pl/wzor/2025/09/25/13874/schemat.xsd"},
+        {"PIT-36LS", "kom_pit36L_", "kodSystemowy=\"PT36LS (21)\"", {}},
+        {"PIT-39", "kom_pit39_", "kodSystemowy=\"PIT-39 (12)\"", {}},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
         const QString programu = dir.filePath("program");
         QDir().mkpath(programu);
         const QString f = QString::fromLatin1(c.form) + "\t" + QString::fromLatin1(c.rdzen);
-        QString v = f + "NIP_PESEL_podatnik\t80051712345\n" + f + "imie_podatnik\tJAN\n" + f +
+        // The flat-rate returns name the taxpayer by tax number, without an address.
+        const bool liniowy = QLatin1String(c.form).startsWith(QLatin1String("PIT-36L"));
+        QString v = f + (liniowy ? "NIP_podatnik\t526-104-08-28\n" : "NIP_PESEL_podatnik\t80051712345\n") + f + "imie_podatnik\tJAN\n" + f +
                     "nazwisko_podatnik\tKOWALSKI\n" + f + "data_ur_podatnik\t1980-05-17\n" + f +
                     "urzad\tUrząd Skarbowy Warszawa-Mokotów\n" + f + "rok\t2025\n";
-        if (!QString::fromLatin1(c.form).endsWith('S'))
+        if (!QString::fromLatin1(c.form).endsWith('S') && !liniowy)
             v += f + "kraj_podatnik\tPOLSKA\n" + f + "wojew_podatnik\tMAZOWIECKIE\n" + f + "powiat_podatnik\tWARSZAWA\n" +
                  f + "gmina_podatnik\tWARSZAWA\n" + f + "miasto_podatnik\tWARSZAWA\n" + f + "dom_podatnik\t12\n" + f +
                  "kod_poczt_podatnik\t02515\n";

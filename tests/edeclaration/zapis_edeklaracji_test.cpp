@@ -163,8 +163,6 @@ TEST_F(ZapisTest, the_factory_runs_main_forms_only)
     UtworzEDeklaracje(&o, &dane);
     FakeReport cfr(dCFR1);
     UtworzEDeklaracje(&cfr, &dane);
-    FakeReport bez(dPIT39); // a main form whose writer this build does not have
-    UtworzEDeklaracje(&bez, &dane);
     EXPECT_EQ(rekordy(), 0);
     EXPECT_TRUE(baza.services.messages.shown.empty());
 }

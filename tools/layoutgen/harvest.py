@@ -341,10 +341,13 @@ def usage_of(name, windows, writer_form, declared=None):
     # boxes the checker reads as ticked: the five-year exemption, the PIT/D form boxes of the returns,
     # the PIT/BR answers and kinds of research, the employment periods of the PIT/WOT soldiers, the
     # return and senior relief boxes of PIT-36L and PIT-28 and the PIT-28 art. 21 exemption options;
-    # boxes the writers read as ticked: the PIT-28 quarterly payment and revenue-date method
+    # boxes the writers read as ticked: the PIT-28 quarterly payment and revenue-date method, the
+    # statements of PIT-36L and PIT-36LS on methods, elections and the exemption of art. 21 ust. 1 pkt 63b
     if re.search(r"^kom_pit36_5lat_zwolnienie_art44_ust7f(_malz)?$|_pitd_pit\d\d$|^kom_pitbr_(micro|badania_naukowe|"
                  r"prace_rozwojowe)_\d$|_zatr_(caly|niepelny)_rok_\d$|^kom_pit(36l|28)_ulga_(powrot|senior)$|"
-                 r"^kom_pit28_zwolnieni_art21_ust613_\d$|^kom_pit28_dodatkowe_(kwartalny_sposob|metoda_ustalania_daty)$", n):
+                 r"^kom_pit28_zwolnieni_art21_ust613_\d$|^kom_pit28_dodatkowe_(kwartalny_sposob|metoda_ustalania_daty)$"
+                 r"|^kom_pit36l_(5lat_zwrot|metoda_art14_ust1j|prowadzenie_ksiag_24a_ust5|sprawozdanie_apap|"
+                 r"zwolnienie_art21_ust1_1pkt63b|zwolnienie_art14_1j|ksiegi_rachunkowe|kwartalne_zaliczki)$", n):
         return "check"
     if n == "kom_pit28_zal_pitd___":
         return "text"  # the name and number of the other return of the PIT/D statement
