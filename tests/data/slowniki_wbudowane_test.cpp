@@ -111,7 +111,7 @@ TEST(SlownikiWbudowaneTest, official_code_lists_agree_with_the_ministry)
          "Nazwa", false},
         {"countries", "2023/09/06/eD/KodyKrajow/KodyKrajow_v13-0E.xsd", 2, "Skrot", "Nazwa", true},
         {"currencies", "2025/01/04/eD/KodyWalut/KodyWalut_v2-0E.xsd", 10, "Kod", "Nazwa", true},
-        {"agricultural branches", "2011/06/21/eD/KodyDSPR/KodyDzialowSpecjalnychProdukcjiRolnej_v2-0E.xsd", 4,
+        {"agricultural branches", "2011/06/21/eD/KodyDSPR/KodyDSPR_v2-0E.xsd", 4,
          "Numer", "Nazwa", true},
     };
     for (const Lista& l : listy) {

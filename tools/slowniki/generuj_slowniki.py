@@ -34,7 +34,7 @@ PACK_ABOVE = 1_000_000
 OFFICES_XSD = os.path.join(MF, "2022/01/05/eD/KodyUrzedowSkarbowych/KodyUrzedowSkarbowych_v8-0E.xsd")
 COUNTRIES_XSD = os.path.join(MF, "2023/09/06/eD/KodyKrajow/KodyKrajow_v13-0E.xsd")
 CURRENCIES_XSD = os.path.join(MF, "2025/01/04/eD/KodyWalut/KodyWalut_v2-0E.xsd")
-BRANCHES_XSD = os.path.join(MF, "2011/06/21/eD/KodyDSPR/KodyDzialowSpecjalnychProdukcjiRolnej_v2-0E.xsd")
+BRANCHES_XSD = os.path.join(MF, "2011/06/21/eD/KodyDSPR/KodyDSPR_v2-0E.xsd")
 
 
 def enumerations(path):
