@@ -6,8 +6,8 @@
 #include "calc/rejestr_klas.h"
 #include "data/deklaracje_lista.h"
 #include "data/kreator_dane.h"
-#include "forms/vxt_report.h"
 #include "platform/shell/program_folder.h"
+#include "tools/support/wizard_examples.h"
 #include "wizard/frm_kreator.h"
 #include "wizard/krok_kreatora.h"
 #include "wizard/kreator_lista.h"
@@ -38,37 +38,13 @@ public:
     QString GetNazwa() override { return QStringLiteral("Przychody"); }
 };
 
-// The seeds of an active-forms set; the form choice makes a PIT-37 with a PIT/O.
-class KrokPodatnik final : public TwzfmKreatorKrok {
-public:
-    explicit KrokPodatnik(const KontekstKroku& k) : TwzfmKreatorKrok(k) {}
-    QString GetNazwa() override { return QStringLiteral("Wybór podatnika"); }
-};
-
-class KrokWybor final : public TwzfmKreatorKrok {
-public:
-    explicit KrokWybor(const KontekstKroku& k) : TwzfmKreatorKrok(k) {}
-    QString GetNazwa() override { return QStringLiteral("Wybór deklaracji"); }
-    void PrzepiszDoAktywnych() override
-    {
-        TDeklaracjeLista& lista = Kreator().Deklaracje();
-        if (lista.Count() == 0 && lista.Add(dPIT37, tpPodatnik, Kreator().EkranObliczen()) == 0) {
-            lista.AddAnnex(0, dPITO, tpPodatnik, Kreator().EkranObliczen(), 0);
-            lista.GetReport(0)->LoadData();
-        }
-    }
-};
-
 void zarejestruj()
 {
     ZarejestrujKlasyObliczen();
     ZarejestrujTfrmKreator();
     KlasaKroku::Zarejestruj<TfmKreatorKrok_Bench>(QStringLiteral("TfmKreatorKrok_Bench"));
-    KlasaKroku::Zarejestruj(QStringLiteral("TfmKreatorKrok_WyborPodatnika"), QStringLiteral("fmKreatorKrok_WyborPodatnika"),
-                            [](const KontekstKroku& k) -> TwzfmKreatorKrok* { return new KrokPodatnik(k); });
-    KlasaKroku::Zarejestruj(QStringLiteral("TfmKreatorKrok_WyborDeklaracji"),
-                            QStringLiteral("fmKreatorKrok_WyborDeklaracji"),
-                            [](const KontekstKroku& k) -> TwzfmKreatorKrok* { return new KrokWybor(k); });
+    // The seeds of an active-forms set; the form choice makes a PIT-37 with a PIT/O.
+    tools::ZarejestrujKrokiAktywnych();
 }
 
 } // namespace
@@ -82,10 +58,7 @@ static void OpenSavedSet(benchmark::State& state)
     {
         TfrmKreator okno;
         OknoKreatoraListy = &okno;
-        okno.SetMetoda(kmAktywna);
-        okno.Kroki().Start();
-        okno.InicjujAktywne();
-        okno.Kroki().Next();
+        tools::PrzejdzDoWyboruDeklaracji(okno);
         okno.Kroki().CurrentFrame()->Przepisz();
         okno.actDalejExecute();
         okno.ZapiszListeDeklaracji();

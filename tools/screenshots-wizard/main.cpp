@@ -8,9 +8,8 @@
 //   davevo-screenshots-wizard OUTPUT_FOLDER fmKreatorKrok_WyborPodatnika ...
 
 #include "calc/rejestr_klas.h"
-#include "data/deklaracje_lista.h"
-#include "forms/vxt_report.h"
 #include "tools/support/picture_files.h"
+#include "tools/support/wizard_examples.h"
 #include "wizard/drop_down.h"
 #include "wizard/frm_kreator.h"
 #include "wizard/krok_kreatora.h"
@@ -24,6 +23,7 @@ using namespace davevo;
 
 namespace {
 
+// The example form choice, as a step of the program is made.
 const KontrolkaKroku kWybor[] = {
     {"kre_WyborDeklaracji_pan_1", kPanel, "", "", 0, 0, 760, 120, "top"},
     {"kre_WyborDeklaracji_lab_1", kLabel, "kre_WyborDeklaracji_pan_1", "Które zeznanie chcesz wypełnić?", 16, 10, 600, 20, "bold;font=14"},
@@ -36,26 +36,6 @@ const KontrolkaKroku kWybor[] = {
     {"kre_WyborDeklaracji_lab_3", kLabel, "kre_WyborDeklaracji_pan_2", "Liczba informacji PIT-11:", 180, 40, 180, 20, ""},
     {"kre_WyborDeklaracji_ster_liczba_pit11", kComboInteger, "kre_WyborDeklaracji_pan_2", "", 360, 36, 80, 24, ""},
     {"kre_WyborDeklaracji_imginfo_1", kButton, "kre_WyborDeklaracji_pan_2", "", 460, 38, 20, 20, ""},
-};
-
-class KrokPrzyklad final : public TwzfmKreatorKrok {
-public:
-    explicit KrokPrzyklad(const KontekstKroku& k) : TwzfmKreatorKrok(k) { Zbuduj(kWybor); }
-    QString GetNazwa() override { return QStringLiteral("Wybór deklaracji"); }
-    void PrzepiszDoAktywnych() override
-    {
-        TDeklaracjeLista& lista = Kreator().Deklaracje();
-        if (lista.Count() == 0 && lista.Add(dPIT37, tpPodatnik, Kreator().EkranObliczen()) == 0) {
-            lista.AddAnnex(0, dPITO, tpPodatnik, Kreator().EkranObliczen(), 0);
-            lista.GetReport(0)->LoadData();
-        }
-    }
-};
-
-class KrokPodatnik final : public TwzfmKreatorKrok {
-public:
-    explicit KrokPodatnik(const KontekstKroku& k) : TwzfmKreatorKrok(k) {}
-    QString GetNazwa() override { return QStringLiteral("Wybór podatnika"); }
 };
 
 bool zapisz(QWidget& w, const QString& folder, const QString& nazwa)
@@ -107,20 +87,14 @@ int main(int argc, char** argv)
     ZarejestrujKlasyObliczen();
     if (argc > 2)
         return zapiszKroki(folder, QCoreApplication::arguments().mid(2));
-    KlasaKroku::Zarejestruj(QStringLiteral("TfmKreatorKrok_WyborPodatnika"), QStringLiteral("fmKreatorKrok_WyborPodatnika"),
-                            [](const KontekstKroku& k) -> TwzfmKreatorKrok* { return new KrokPodatnik(k); });
-    KlasaKroku::Zarejestruj(QStringLiteral("TfmKreatorKrok_WyborDeklaracji"), QStringLiteral("fmKreatorKrok_WyborDeklaracji"),
-                            [](const KontekstKroku& k) -> TwzfmKreatorKrok* { return new KrokPrzyklad(k); });
+    tools::ZarejestrujKrokiAktywnych(kWybor);
 
     TfrmKreator okno;
     OknoKreatoraListy = &okno;
     okno.resize(1100, 680);
-    okno.SetMetoda(kmAktywna);
     okno.UstawNazweZakladkiKreatora(QStringLiteral(" Aktywne deklaracje "));
     okno.show();
-    okno.Kroki().Start();
-    okno.InicjujAktywne();
-    okno.Kroki().Next();
+    tools::PrzejdzDoWyboruDeklaracji(okno);
     bool ok = zapisz(okno, folder, QStringLiteral("kreator-kroki.png"));
     okno.actDalejExecute();
     ok = zapisz(okno, folder, QStringLiteral("kreator-deklaracje.png")) && ok;
