@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QTextStream>
 
 using namespace davevo;
@@ -75,15 +74,11 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tools::drawOffscreenUnlessAsked();
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-    if (!QDir().mkpath(folder)) {
-        QTextStream(stderr) << "cannot create " << folder << Qt::endl;
+    const QString folder = tools::startPictures(argc, argv);
+    if (folder.isEmpty())
         return 2;
-    }
     ZarejestrujKlasyObliczen();
     if (argc > 2)
         return zapiszKroki(folder, QCoreApplication::arguments().mid(2));

@@ -17,14 +17,12 @@
 #include "tools/support/picture_files.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -388,15 +386,11 @@ bool rejestry()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tools::drawOffscreenUnlessAsked();
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-    if (!QDir().mkpath(folder)) {
-        QTextStream(stderr) << "cannot create " << folder << Qt::endl;
+    folder = tools::startPictures(argc, argv);
+    if (folder.isEmpty())
         return 2;
-    }
     const bool ok = komunikaty() && okna() && zestawy() && podatnicy() && rejestry();
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QTextStream>
 #include <QWidget>
 
@@ -16,6 +17,23 @@ bool savePicture(const QImage& image, const QString& folder, const QString& name
     }
     QTextStream(stdout) << path << Qt::endl;
     return true;
+}
+
+void drawOffscreenUnlessAsked()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+QString startPictures(int argc, char** argv)
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    if (!QDir().mkpath(folder)) {
+        QTextStream(stderr) << "cannot create " << folder << Qt::endl;
+        return {};
+    }
+    return folder;
 }
 
 QImage grabWidget(QWidget& widget)
