@@ -37,6 +37,21 @@ bool zapisz(const QImage& image, const QString& name)
     return tools::savePicture(image, folder, name);
 }
 
+// A fresh database in a folder of its own, the program's module while it lives.
+struct BazaPrzykladowa {
+    BazaPrzykladowa()
+    {
+        baza.DataModuleCreate();
+        dmBazaDanych = &baza;
+    }
+    ~BazaPrzykladowa() { dmBazaDanych = nullptr; }
+    BazaPrzykladowa(const BazaPrzykladowa&) = delete;
+    BazaPrzykladowa& operator=(const BazaPrzykladowa&) = delete;
+
+    QTemporaryDir dir;
+    TdmBazaDanych baza{dir.filePath(QStringLiteral("Dane.db"))};
+};
+
 bool komunikaty()
 {
     struct Przyklad {
@@ -229,10 +244,8 @@ bool okna()
 // the current row first with its description, and the set editor.
 bool zestawy()
 {
-    QTemporaryDir dir;
-    TdmBazaDanych baza(dir.filePath(QStringLiteral("Dane.db")));
-    baza.DataModuleCreate();
-    dmBazaDanych = &baza;
+    BazaPrzykladowa przyklad;
+    TdmBazaDanych& baza = przyklad.baza;
     const struct {
         const char* nazwa;
         int metoda;
@@ -266,7 +279,6 @@ bool zestawy()
         edytor.show();
         ok &= zapisz(tools::grabWidget(edytor), QStringLiteral("zestawy_zapis.png"));
     }
-    dmBazaDanych = nullptr;
     return ok;
 }
 
@@ -274,10 +286,8 @@ bool zestawy()
 // three modes: a new taxpayer, an employee, a non-resident employee.
 bool podatnicy()
 {
-    QTemporaryDir dir;
-    TdmBazaDanych baza(dir.filePath(QStringLiteral("Dane.db")));
-    baza.DataModuleCreate();
-    dmBazaDanych = &baza;
+    BazaPrzykladowa przyklad;
+    TdmBazaDanych& baza = przyklad.baza;
     const char* osoby[][3] = {{"Jan", "Kowalski", "44051401359"},
                               {"Anna", "Nowak", "02070803628"},
                               {"Żaneta", "Wiśniewska", "5260250274"}};
@@ -315,7 +325,6 @@ bool podatnicy()
         e.edtNrDomu->setText(QStringLiteral("1"));
         ok &= zapisz(tools::grabWidget(e), QString::fromUtf8(t.plik));
     }
-    dmBazaDanych = nullptr;
     return ok;
 }
 
@@ -323,10 +332,8 @@ bool podatnicy()
 // form (both), the employers, the children and the organisations' list.
 bool rejestry()
 {
-    QTemporaryDir dir;
-    TdmBazaDanych baza(dir.filePath(QStringLiteral("Dane.db")));
-    baza.DataModuleCreate();
-    dmBazaDanych = &baza;
+    BazaPrzykladowa przyklad;
+    TdmBazaDanych& baza = przyklad.baza;
     const char* pracodawcy[][4] = {{"1234563218", "0", "Zakład Stolarski Sp. z o.o.", ""},
                                    {"5260250274", "1", "Piotr", "Wiśniewski"}};
     for (const auto& p : pracodawcy) {
@@ -378,7 +385,6 @@ bool rejestry()
         lista.show();
         ok &= zapisz(tools::grabWidget(lista), QStringLiteral("opp_lista.png"));
     }
-    dmBazaDanych = nullptr;
     return ok;
 }
 
