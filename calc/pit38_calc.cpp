@@ -1,5 +1,6 @@
 #include "calc/pit38_calc.h"
 
+#include "calc/naglowek_osoby.h"
 #include "calc/opp_wspolne.h"
 #include "calc/rozdziel_limit.h"
 #include "data/procedury_podatkowe.h"
@@ -83,37 +84,6 @@ void kwotaOPP(TVXTReport* r)
              : ObliczKwoteOPP(F(r, p38("podatek_nalezny")) + F(r, p38("30b_ust_1a_podatek_nalezny"))));
 }
 
-void naglowek(TVXTReport* r)
-{
-    TKreatorDaneNode& g = AktualneDaneKreatora->Globalne();
-    const QString o = r->TypeTag == tpPodatnik ? QStringLiteral("pod") : QStringLiteral("mal");
-    SetI(r, p38("rok"), g.GetWartoscAsInteger(QStringLiteral("rok_deklaracyjny")));
-    SetS(r, p38("urzad"), g.GetWartoscAsString(QStringLiteral("urzad_skarbowy")));
-    auto t = [&](const char* cell, const char* value) {
-        SetS(r, p38(cell), g.GetWartoscAsString(o + QLatin1String(value)));
-    };
-    t("NIP_PESEL_podatnik", "_PESEL_NIP");
-    t("nazwisko_podatnik", "_Nazwisko");
-    t("imie_podatnik", "_Imie1");
-    r->GetCell(p38("data_ur_podatnik"))->SetAsDate(g.GetWartoscAsDate(o + QStringLiteral("_dataur")));
-    t("kraj_podatnik", "_kraj");
-    t("wojew_podatnik", "_wojewodztwo");
-    t("powiat_podatnik", "_powiat");
-    t("gmina_podatnik", "_gmina");
-    t("ulica_podatnik", "_ulica");
-    t("dom_podatnik", "_nrdomu");
-    t("lokal_podatnik", "_nrlokalu");
-    t("miasto_podatnik", "_miejscowosc");
-    t("kod_poczt_podatnik", "_kodpocztowy");
-    const bool kontakt = g.GetWartoscAsInteger(o + QStringLiteral("_czy_telefon_email")) == 1;
-    SetS(r, p38("mail"), kontakt ? g.GetWartoscAsString(o + QStringLiteral("_email")) : QString());
-    SetS(r, p38("telefon"), kontakt ? g.GetWartoscAsString(o + QStringLiteral("_telefon")) : QString());
-    TVXTCustomCell* id = r->GetCell(p38("NIP_PESEL_podatnik"));
-    id->CellText = TVXTCalcDataBaza::EtykietaIdentyfikatora(
-        id->AsString(), QStringLiteral("</sS>Identyfikator podatkowy NIP</s> / numer PESEL </s>(niepotrzebne skreślić) podatnika"),
-        QStringLiteral("Identyfikator podatkowy NIP / </sS>numer PESEL</s> (niepotrzebne skreślić) podatnika"));
-}
-
 } // namespace
 
 const TVXTCalcDataPIT38& TVXTCalcDataPIT38::Klasa()
@@ -139,7 +109,8 @@ void TVXTCalcDataPIT38::CalcData(TVXTReport* r, TVXTCustomCell* ACell) const
 void TVXTCalcDataPIT38::LoadData(TVXTReport* r) const
 {
     TVXTCalcDataBaza::LoadData(r);
-    naglowek(r);
+    SetI(r, p38("rok"), Globalne().GetWartoscAsInteger(QStringLiteral("rok_deklaracyjny")));
+    NaglowekOsoby(r, QStringLiteral("kom_pit38_"));
     if (CzyPierwszyRaz(r)) {
         if (Metoda() == kmAktywna) {
             SetB(r, p38("cel_1"), true);

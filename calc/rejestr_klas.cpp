@@ -5,6 +5,7 @@
 #include "calc/pito_calc.h"
 #include "calc/pitd_calc.h"
 #include "calc/pit2k_calc.h"
+#include "calc/pit28_calc.h"
 #include "calc/pit38_calc.h"
 #include "calc/pit36_calc.h"
 #include "calc/pitbr_calc.h"
@@ -48,6 +49,9 @@ void ZarejestrujKlasyObliczen()
     RejestrujKlaseObliczen(dPIT36LS, &TVXTCalcDataPIT36L::Klasa());
     RejestrujKlaseObliczen(dPIT39, &TVXTCalcDataPIT39::Klasa());
     RejestrujKlaseObliczen(dCFR1, &TVXTCalcDataCFR1::Klasa());
+    RejestrujKlaseObliczen(dPIT28, &TVXTCalcDataPIT28::Klasa());
+    RejestrujKlaseObliczen(dPIT28S, &TVXTCalcDataPIT28::Klasa());
+    RejestrujKlaseObliczen(dPIT28B, &TVXTCalcDataPIT28B::Klasa());
 }
 
 } // namespace davevo

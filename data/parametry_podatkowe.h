@@ -67,6 +67,20 @@ inline constexpr double LimitIKZE = 10407.60;
 inline constexpr double LimitIKZESamozatrudnieni = 15611.40;
 inline constexpr double LimitStypendium = 3800.00;
 
+// --- Lump-sum tax on recorded revenue --------------------------------------
+// The rates of the rate columns of PIT-28; private rental takes the 8.5% rate
+// up to LimitNajmu and the 12.5% rate above it.
+inline constexpr double StawkaRyczaltu2 = 0.02;
+inline constexpr double StawkaRyczaltu3 = 0.03;
+inline constexpr double StawkaRyczaltu55 = 0.055;
+inline constexpr double StawkaRyczaltu85 = 0.085;
+inline constexpr double StawkaRyczaltu10 = 0.10;
+inline constexpr double StawkaRyczaltu12 = 0.12;
+inline constexpr double StawkaRyczaltu125 = 0.125;
+inline constexpr double StawkaRyczaltu14 = 0.14;
+inline constexpr double StawkaRyczaltu15 = 0.15;
+inline constexpr double StawkaRyczaltu17 = 0.17;
+
 // --- Private rental ---------------------------------------------------------
 inline constexpr double LimitNajmu = 100000.00;             // 8.5% up to it, 12.5% above
 inline constexpr double LimitNajmuPodwyzszony = 200000.00;  // one spouse declares all rental revenue
