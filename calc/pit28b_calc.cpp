@@ -3,6 +3,7 @@
 // return's 0% reliefs exempt taken off, and the person's totals on copy 0.
 
 #include "calc/pit28_calc.h"
+#include "calc/zalacznik_wspolne.h"
 
 #include "data/parametry_podatkowe.h"
 #include "forms/vxt_annex_list.h"
@@ -189,15 +190,10 @@ void TVXTCalcDataPIT28B::CalcData(TVXTReport* r, TVXTCustomCell* ACell) const
 void TVXTCalcDataPIT28B::LoadData(TVXTReport* r) const
 {
     TVXTCalcDataBaza::LoadData(r);
-    TKreatorDaneNode& g = Globalne();
-    SetI(r, pB("rok"), g.GetWartoscAsInteger(QStringLiteral("rok_deklaracyjny")));
-    const QString o = r->TypeTag == tpPodatnik ? QStringLiteral("pod") : QStringLiteral("mal");
-    const QString id = g.GetWartoscAsString(o + QStringLiteral("_PESEL_NIP"));
-    if (id.trimmed().size() == 10)
-        SetS(r, pB("NIP_podatnik"), id);
-    SetS(r, pB("nazwisko_podatnik"), g.GetWartoscAsString(o + QStringLiteral("_Nazwisko")));
-    SetS(r, pB("imie_podatnik"), g.GetWartoscAsString(o + QStringLiteral("_Imie1")));
-    r->GetCell(pB("data_ur_podatnik"))->SetAsDate(g.GetWartoscAsDate(o + QStringLiteral("_dataur")));
+    RokZalacznika(r, pB("rok"));
+    // Only a tax number goes on the form; a PESEL leaves the cell as it is.
+    TozsamoscZKreatora(r, {pB("NIP_podatnik"), pB("nazwisko_podatnik"), pB("imie_podatnik"), pB("data_ur_podatnik")},
+                       RegulaIdentyfikatora::TylkoNIP);
 }
 
 } // namespace davevo
