@@ -91,7 +91,8 @@ QStringList KrokiNiezbudowane(const QString& tekstDokumentu)
         const xml::Document d = xml::Document::parse(tekstDokumentu.toUtf8());
         for (const xml::Element& w : d.root().firstChild(C_XMLKroki).children()) {
             const QRegularExpressionMatch m = klucz.match(w.name());
-            if (m.hasMatch() && !KlasaKroku::Ramka(m.captured(1)) && !brak.contains(m.captured(1)))
+            const KlasaKroku* klasa = m.hasMatch() ? KlasaKroku::Ramka(m.captured(1)) : nullptr;
+            if (m.hasMatch() && (!klasa || klasa->Zastepcza()) && !brak.contains(m.captured(1)))
                 brak << m.captured(1);
         }
     } catch (const std::exception&) {

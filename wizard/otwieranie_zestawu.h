@@ -35,7 +35,7 @@ bool OtworzZestawWOknie(const std::function<OknoKreatora*()>& utworz, QStringLis
 void PoOtwarciuZestawu(OknoKreatora& okno);
 
 // The frame names of the steps the document has nodes of that are not
-// registered (the steps not built yet).
+// registered or only held by a placeholder (the steps not built yet).
 QStringList KrokiNiezbudowane(const QString& tekstDokumentu);
 
 // Every cell of every report of the set as "REPORT<TAB>CELL<TAB>VALUE", the

@@ -6,14 +6,22 @@
 // instead, each on the wizard window as the user sees it, into
 // "<frame name>.png":
 //   davevo-screenshots-wizard OUTPUT_FOLDER fmKreatorKrok_WyborPodatnika ...
+// A frame name may carry, after ":", comma-separated actions run in order
+// before the picture, which then goes to "<frame name>-<position>.png":
+// "NAME=VALUE" writes a global value of the set (before the step is made;
+// values whose name begins "pfr_" are then applied as prefilled data), a
+// control name is clicked as by the user:
+//   fmKreatorKrok_ZrodlaPrzychodow:pfr_CzyPodatnik=1,kre_ZrodlaPrzychodow_ster_pit36_maloletnie_dzieci
 
 #include "calc/rejestr_klas.h"
 #include "tools/support/picture_files.h"
 #include "tools/support/wizard_examples.h"
 #include "wizard/drop_down.h"
 #include "wizard/frm_kreator.h"
+#include "data/kreator_dane.h"
 #include "wizard/krok_kreatora.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
@@ -47,7 +55,11 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
 {
     ZarejestrujKroki();
     int wynik = 0;
-    for (const QString& ramka : ramki) {
+    for (int n = 0; n < ramki.size(); ++n) {
+        const QString ramka = ramki[n].section(QLatin1Char(':'), 0, 0);
+        const QStringList akcje = ramki[n].section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QString plik = akcje.isEmpty() ? ramka + QStringLiteral(".png")
+                                             : ramka + QLatin1Char('-') + QString::number(n + 1) + QStringLiteral(".png");
         const KlasaKroku* klasa = KlasaKroku::Ramka(ramka);
         if (!klasa) {
             QTextStream(stderr) << "no step " << ramka << " is registered" << Qt::endl;
@@ -58,12 +70,32 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
         OknoKreatoraListy = &okno;
         okno.resize(1100, 680);
         okno.SetMetoda(kmKreator);
+        bool pfr = false;
+        for (const QString& a : akcje)
+            if (a.contains(QLatin1Char('='))) {
+                okno.Dane().Globalne().SetWartoscAsString(a.section(QLatin1Char('='), 0, 0),
+                                                          a.section(QLatin1Char('='), 1));
+                pfr = pfr || a.startsWith(QLatin1String("pfr_"));
+            }
         okno.show();
         okno.Kroki().Start();
         const int i = okno.Kroki().IndexOfByNazwa(ramka) >= 0
                           ? okno.Kroki().IndexOfByNazwa(ramka)
-                          : okno.Kroki().Add(klasa, tpPodatnik, dNieznana, 0, -1);
-        if (!okno.Kroki().PokazKrok(i) || !zapisz(okno, folder, ramka + QStringLiteral(".png")))
+                          : okno.Kroki().Add(klasa, ramka.contains(QLatin1String("Malzonk")) ? tpMalzonek : tpPodatnik,
+                                             dNieznana, 0, -1);
+        bool ok = okno.Kroki().PokazKrok(i);
+        if (ok && pfr)
+            okno.Kroki().ustawAktywnyKrokPFR();
+        for (const QString& a : akcje)
+            if (!a.contains(QLatin1Char('='))) {
+                auto* przycisk = okno.Kroki().CurrentFrame()->Kontrolka<QAbstractButton>(a);
+                if (przycisk)
+                    przycisk->click();
+                else
+                    QTextStream(stderr) << "no control " << a << " on " << ramka << Qt::endl;
+                ok = ok && przycisk;
+            }
+        if (!ok || !zapisz(okno, folder, plik))
             wynik = 1;
         OknoKreatoraListy = nullptr;
     }

@@ -1,5 +1,6 @@
 #include "wizard/frm_kreator.h"
 #include "wizard/krok_kreatora.h"
+#include "wizard/steps/kroki_zastepcze.h"
 
 namespace davevo {
 
@@ -9,6 +10,8 @@ void ZarejestrujKrokiZPlikow();
 void ZarejestrujKroki()
 {
     ZarejestrujKrokiZPlikow();
+    // After the built steps: a placeholder only takes a frame name no step has.
+    ZarejestrujKrokiZastepcze();
     ZarejestrujTfrmKreator();
 }
 

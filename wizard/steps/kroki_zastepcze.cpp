@@ -1,0 +1,106 @@
+#include "wizard/steps/kroki_zastepcze.h"
+
+#include "wizard/krok_kreatora.h"
+
+namespace davevo {
+
+namespace {
+
+const KrokZastepczy kZastepcze[] = {
+    {"fmKreatorKrok_Pit11", "PIT-11 ({n})"},
+    {"fmKreatorKrok_Pit11_czG", "PIT-11 – część G ({n})"},
+    {"fmKreatorKrok_KontrolaKosztowUP", "Koszty uzyskania przychodów"},
+    {"fmKreatorKrok_Pit40A_11A", "PIT-40A/11A ({n})"},
+    {"fmKreatorKrok_Pit8C", "PIT-8C ({n})"},
+    {"fmKreatorKrok_Pit8C_czE", "PIT-8C – część E ({n})"},
+    {"fmKreatorKrok_CelZlozeniaZeznania", "Cel złożenia zeznania"},
+    {"fmKreatorKrok_InformacjeDodatkowe", "Informacje dodatkowe"},
+    {"fmKreatorKrok_DzialalnoscGospodarcza", "Działalność gospodarcza"},
+    {"fmKreatorKrok_NajemPrywatny", "Najem prywatny"},
+    {"fmKreatorKrok_DzialySpecjalneProdukcjiRolnej", "Działy specjalne produkcji rolnej"},
+    {"fmKreatorKrok_KwotyPrzychodow", "Przychody, koszty i zaliczki"},
+    {"fmKreatorKrok_KwotyRyczaltu", "Przychody opodatkowane ryczałtem"},
+    {"fmKreatorKrok_ZrodlaPrzychodowDzieci", "Źródła przychodów dzieci"},
+    {"fmKreatorKrok_UmowyOUnikaniuPodwOpodatk", "Dochody z zagranicy"},
+    {"fmKreatorKrok_PrzychodyZwolnione", "Przychody zwolnione"},
+    {"fmKreatorKrok_OdliczenieSkladekSpolecznych", "Składki na ubezpieczenia społeczne"},
+    {"fmKreatorKrok_OdliczenieSkladekZdrowotnych", "Składki na ubezpieczenie zdrowotne"},
+    {"fmKreatorKrok_ZrodlaUlgOdliczen", "Skontroluj ulgi i odliczenia"},
+    {"fmKreatorKrok_InformacjeWOT", "Żołnierze Wojsk Obrony Terytorialnej"},
+    {"fmKreatorKrok_Odliczenia", "Odliczenia"},
+    {"fmKreatorKrok_OdliczenieKosztowBadawczych", "Ulga badawczo-rozwojowa"},
+    {"fmKreatorKrok_StawkaPodatkuPit38", "Stawka podatku PIT-38"},
+    {"fmKreatorKrok_KwotyZwiekszajacePodstaweOpodatkowania", "Zwiększenie podstawy opodatkowania"},
+    {"fmKreatorKrok_InformacjeDluznicyWierzyciele", "Informacje o dłużnikach i wierzycielach"},
+    {"fmKreatorKrok_DoliczeniaDoPodatkuRyczaltu", "Doliczenia"},
+    {"fmKreatorKrok_PozostaleDane", "Pozostałe dane"},
+    {"fmKreatorKrok_SumaZaliczek", "Wpłacone zaliczki"},
+    {"fmKreatorKrok_InformacjaDochodyArt45Ust3c", "Dochody z art. 45 ust. 3c"},
+    {"fmKreatorKrok_FormularzeZgloszeniowe", "Formularze zgłoszeniowe"},
+    {"fmKreatorKrok_KartaDuzejRodziny", "Karta Dużej Rodziny"},
+    {"fmKreatorKrok_1ProcPodatku", "1,5% podatku"},
+    {"fmKreatorKrok_Koniec", "Podsumowanie"},
+};
+
+// Controls other steps and the sums read of a placeholder, by frame name.
+struct KontrolkaZastepcza {
+    const char* ramka;
+    KontrolkaKroku kontrolka;
+};
+
+const KontrolkaZastepcza kKontrolkiZastepcze[] = {
+    {"fmKreatorKrok_Pit11_czG",
+     {"kre_Pit11_czG_kom_pit11_przy_praca_u26", kComboFloat, "kre_Pit11_czG_pan_1", "", 16, 60, 140, 24, "dec=2"}},
+    {"fmKreatorKrok_Pit11_czG",
+     {"kre_Pit11_czG_kom_pit11_skl_czlonkowskie", kComboFloat, "kre_Pit11_czG_pan_1", "", 180, 60, 140, 24, "dec=2"}},
+    {"fmKreatorKrok_DoliczeniaDoPodatkuRyczaltu",
+     {"kre_DoliczeniaDoPodatkuRyczaltu_kom_pit36_37_doliczenie_do_podatku", kComboFloat,
+      "kre_DoliczeniaDoPodatkuRyczaltu_pan_1", "", 16, 60, 140, 24, "dec=2"}},
+};
+
+class TfmKreatorKrokZastepczy final : public TwzfmKreatorKrok {
+public:
+    TfmKreatorKrokZastepczy(const KontekstKroku& k, const KrokZastepczy& wiersz) : TwzfmKreatorKrok(k), FWiersz(wiersz)
+    {
+        const QByteArray s = "kre_" + KrotkaNazwa().toUtf8();
+        FPanel = s + "_pan_1";
+        FEtykieta = s + "_lab_1";
+        std::vector<KontrolkaKroku> tabela = {
+            {FPanel.constData(), kPanel, "", "", 0, 0, 760, 100, "top;tab=0"},
+            {FEtykieta.constData(), kLabel, FPanel.constData(),
+             "Ten krok kreatora jest w przygotowaniu. Dane tej części zeznania wpisz bezpośrednio w formularzu na "
+             "zakładce deklaracji.",
+             16, 12, 700, 40, "wrap"},
+        };
+        for (const KontrolkaZastepcza& z : kKontrolkiZastepcze)
+            if (QLatin1String(z.ramka) == QLatin1String(wiersz.ramka))
+                tabela.push_back(z.kontrolka);
+        Zbuduj(tabela);
+    }
+
+    QString GetNazwa() override
+    {
+        return QString::fromUtf8(FWiersz.tytul).replace(QLatin1String("{n}"), QString::number(Numer() + 1));
+    }
+
+private:
+    const KrokZastepczy& FWiersz;
+    QByteArray FPanel, FEtykieta;
+};
+
+} // namespace
+
+std::span<const KrokZastepczy> KrokiZastepcze() { return kZastepcze; }
+
+void ZarejestrujKrokiZastepcze()
+{
+    for (const KrokZastepczy& z : kZastepcze) {
+        const QString ramka = QLatin1String(z.ramka);
+        KlasaKroku::ZarejestrujZastepcza(QLatin1Char('T') + ramka, ramka,
+                                         [&z](const KontekstKroku& k) -> TwzfmKreatorKrok* {
+                                             return new TfmKreatorKrokZastepczy(k, z);
+                                         });
+    }
+}
+
+} // namespace davevo
