@@ -413,7 +413,9 @@ bool TKreatorLista::UsunDynamicznaKarte(int AIndexKrokuDynamicznego, int AIndexK
         return true;
     FItems.erase(FItems.begin() + AIndexKrokuDynamicznego);
     FItems.insert(FItems.begin() + ostatni, karta);
-    TwzfmKreatorKrok* wzor = FItems[AIndexKrokuDynamicznego];
+    // The cards of the removed card's class, person, form and params are
+    // numbered again (whatever step now stands at its old place).
+    TwzfmKreatorKrok* wzor = karta;
     int numer = 0;
     for (TwzfmKreatorKrok* k : FItems)
         if (k->Klasa() && k->Klasa()->Jest(wzor->Klasa()) && k->TypPodatnika() == wzor->TypPodatnika() &&

@@ -171,10 +171,43 @@ void UsunKroki(TwzfmKreatorKrok& krok, std::initializer_list<const char*> ramki)
     UsunKroki(krok, std::span<const char* const>(ramki.begin(), ramki.size()));
 }
 
-bool UsunKarte(TwzfmKreatorKrok& karta, TwzfmKreatorKrok& liczacy, QWidget* licznik)
+bool UsunKarte(TwzfmKreatorKrok& karta, TwzfmKreatorKrok& liczacy, QWidget* licznik,
+               std::initializer_list<const char*> podkroki)
 {
     TKreatorLista& lista = karta.Kroki();
-    return lista.UsunDynamicznaKarte(karta.ListIndex(), liczacy.ListIndex(), licznik, false);
+    // The sub-steps take the numbers their cards will have: the removed
+    // card's goes last, the ones behind it move up. Their answers are saved
+    // under the new numbers before the road is rebuilt from them, and put
+    // back when the user keeps the card.
+    const int numer = karta.Numer();
+    std::vector<std::pair<TwzfmKreatorKrok*, int>> przenumerowane;
+    for (const char* ramka : podkroki) {
+        std::vector<TwzfmKreatorKrok*> kroki;
+        for (int i = 0; i < lista.Count(); ++i) {
+            TwzfmKreatorKrok* k = lista.GetFrame(i);
+            if (k->Name() == QLatin1String(ramka) && k->TypPodatnika() == karta.TypPodatnika() &&
+                k->Deklaracja() == karta.Deklaracja() && k->Params() == karta.Params())
+                kroki.push_back(k);
+        }
+        int ostatni = -1;
+        for (TwzfmKreatorKrok* k : kroki)
+            ostatni = std::max(ostatni, k->Numer());
+        for (TwzfmKreatorKrok* k : kroki)
+            if (k->Numer() >= numer)
+                przenumerowane.emplace_back(k, k->Numer());
+        for (auto& [k, stary] : przenumerowane)
+            if (k->Name() == QLatin1String(ramka))
+                k->SetNumer(stary == numer ? ostatni : stary - 1);
+    }
+    for (auto& [k, stary] : przenumerowane)
+        k->Save();
+    const bool usunieta = lista.UsunDynamicznaKarte(karta.ListIndex(), liczacy.ListIndex(), licznik, false);
+    if (!usunieta)
+        for (auto& [k, stary] : przenumerowane) {
+            k->SetNumer(stary);
+            k->Save();
+        }
+    return usunieta;
 }
 
 // ---------------------------------------------------------------- the report list

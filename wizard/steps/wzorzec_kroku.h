@@ -147,8 +147,11 @@ void UsunKroki(TwzfmKreatorKrok& krok, std::span<const char* const> ramki);
 // The user's removal of a card: after the question, the card's answers are
 // cleared, the cards of its class numbered again, the count control of the
 // step that counts the cards lowered by one and the road rebuilt behind that
-// step. False when the user said no.
-bool UsunKarte(TwzfmKreatorKrok& karta, TwzfmKreatorKrok& liczacy, QWidget* licznik);
+// step. The card's numbered sub-steps (`podkroki`: frame names; same number,
+// person and form) are numbered again with it, so each keeps following its
+// card. False when the user said no.
+bool UsunKarte(TwzfmKreatorKrok& karta, TwzfmKreatorKrok& liczacy, QWidget* licznik,
+               std::initializer_list<const char*> podkroki = {});
 
 // ---------------------------------------------------------------- the report list
 

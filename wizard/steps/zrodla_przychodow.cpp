@@ -281,8 +281,12 @@ bool UsunKarteZrodel(TwzfmKreatorKrok& karta, TTypPodatnika osoba, const char* l
     TwzfmKreatorKrok* zrodla = KrokZrodel(karta, osoba);
     if (!zrodla)
         return false;
-    return UsunKarte(karta, *zrodla,
-                     zrodla->Kontrolka<TSCIntSpinEdit>(NazwaKontrolkiZrodel(osoba == tpMalzonek, QLatin1String(licznik))));
+    auto* liczba = zrodla->Kontrolka<TSCIntSpinEdit>(NazwaKontrolkiZrodel(osoba == tpMalzonek, QLatin1String(licznik)));
+    if (karta.Name() == QLatin1String("fmKreatorKrok_Pit11"))
+        return UsunKarte(karta, *zrodla, liczba, {"fmKreatorKrok_Pit11_czG"});
+    if (karta.Name() == QLatin1String("fmKreatorKrok_Pit8C"))
+        return UsunKarte(karta, *zrodla, liczba, {"fmKreatorKrok_Pit8C_czE"});
+    return UsunKarte(karta, *zrodla, liczba);
 }
 
 // ---------------------------------------------------------------- the frame

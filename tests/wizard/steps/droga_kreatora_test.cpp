@@ -10,6 +10,7 @@
 #include "data/kreator_dane.h"
 #include "data/okno_glowne.h"
 #include "data/opcje_programu.h"
+#include "forms/vevavu_combo.h"
 #include "forms/vxt_annex_list.h"
 #include "forms/vxt_cell.h"
 #include "forms/vxt_report.h"
@@ -468,12 +469,26 @@ TEST_F(DrogaTest, ARemovedPit11CardLowersTheCountAndTheRoadKeepsOneCardFewer)
 {
     policz(kRamkaZrodlaPrzychodow, tpPodatnik, "ster_liczba_pit11", 3);
     dalejZeZrodel();
+    // Each card's part G holds its own amount.
+    const QString u26 = QStringLiteral("kre_Pit11_czG_kom_pit11_przy_praca_u26");
+    auto czescG = [&](int n) {
+        return lista().GetFrame(lista().IndexOf(QStringLiteral("fmKreatorKrok_Pit11_czG"), tpPodatnik, dNieznana, n));
+    };
+    for (int n = 0; n < 3; ++n) {
+        czescG(n)->K<TVevavuComboFloat>(u26)->SetValue(100.0 * (n + 1));
+        czescG(n)->Save();
+    }
     TwzfmKreatorKrok* karta = lista().GetFrame(lista().IndexOf(QStringLiteral("fmKreatorKrok_Pit11"), tpPodatnik, dNieznana, 1));
     ASSERT_NE(karta, nullptr);
     uslugi.messages.answers.push_back({2, {}});
     EXPECT_FALSE(UsunKarteZrodel(*karta, tpPodatnik, "ster_liczba_pit11")) << "the user said no";
+    EXPECT_DOUBLE_EQ(czescG(1)->K<TVevavuComboFloat>(u26)->Value(), 200.0);
     uslugi.messages.answers.push_back({1, {}});
     EXPECT_TRUE(UsunKarteZrodel(*karta, tpPodatnik, "ster_liczba_pit11"));
+    // The part G of the third card follows it to the second place.
+    EXPECT_DOUBLE_EQ(czescG(0)->K<TVevavuComboFloat>(u26)->Value(), 100.0);
+    EXPECT_DOUBLE_EQ(czescG(1)->K<TVevavuComboFloat>(u26)->Value(), 300.0);
+    EXPECT_EQ(czescG(2), nullptr);
     EXPECT_EQ(OdczytajZrodla(krok(kRamkaZrodlaPrzychodow)).pit11, 2);
     QStringList karty;
     for (const QString& k : droga())
