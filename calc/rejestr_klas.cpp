@@ -18,6 +18,9 @@
 #include "calc/sser_calc.h"
 #include "calc/pit36l_calc.h"
 #include "calc/pit39_calc.h"
+#include "calc/pit11_calc.h"
+#include "calc/pit4r_calc.h"
+#include "calc/ift1_calc.h"
 
 namespace davevo {
 
@@ -52,6 +55,11 @@ void ZarejestrujKlasyObliczen()
     RejestrujKlaseObliczen(dPIT28, &TVXTCalcDataPIT28::Klasa());
     RejestrujKlaseObliczen(dPIT28S, &TVXTCalcDataPIT28::Klasa());
     RejestrujKlaseObliczen(dPIT28B, &TVXTCalcDataPIT28B::Klasa());
+    RejestrujKlaseObliczen(dPIT11, &TVXTCalcDataPIT11::Klasa());
+    RejestrujKlaseObliczen(dPIT4R, &TVXTCalcDataPIT4R::Klasa());
+    RejestrujKlaseObliczen(dPIT8AR, &TVXTCalcDataPIT8AR::Klasa());
+    RejestrujKlaseObliczen(dIFT1, &TVXTCalcDataIFT1::Klasa());
+    RejestrujKlaseObliczen(dIFT1R, &TVXTCalcDataIFT1R::Klasa());
 }
 
 } // namespace davevo

@@ -400,6 +400,12 @@ RULINGS = [
      "the calculation counts the attachments on every pass; the estate has no PIT/DS"),
     (r"^PIT36LS?$", r"^kom_pit36L_(nazwisko|imie|data_ur)_podatnik$", "L", None, None, None,
      "the load writes the person's name and birth date from the wizard's data"),
+    (r"^PIT11$", r"^kom_pit11_dochod_(?!zw_)", "C", None, None, None,
+     "the income of a row is its revenue less its costs on every pass"),
+    (r"^(PIT4R|PIT8AR)$", r"^kom_(pit4r|pit8ar)_(cel_[12]|rodzaj_korekty_[12])$", "C", None, None, None,
+     "purpose and kind of correction follow the payer's wizard data on every pass"),
+    (r"^PIT4R$", r"^kom_pit4r_(?!pomniejszenie_|podatek_|nal_zal_art31_liczba_)[a-z0-9_]+_\d\d$", None, "whole", "=0", None,
+     "the return states the advances in whole złoty; only the reductions and the tax after them keep grosze"),
 ]
 
 
