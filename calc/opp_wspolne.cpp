@@ -87,7 +87,12 @@ void DrukOPP(TVXTReport* r, const QString& AKomorkaRoku, const QString& APrefiks
         SetB(r, APrefiks + QStringLiteral("korekta_2"), false);
     }
     if (op.opcje_oppCzyMorowyWyborKRS)
-        UstawKolorKRS(r->GetCell(k.krs), report::kColorDefault);
+        PrzywrocKolorKRS(r, k);
+}
+
+void PrzywrocKolorKRS(TVXTReport* r, const KomorkiOPP& k)
+{
+    UstawKolorKRS(r->GetCell(k.krs), report::kColorDefault);
 }
 
 } // namespace davevo

@@ -28,6 +28,8 @@ bool CzyUzupelnicCelPoEdycjiKRS(const TVXTCustomCell* ACell, const QString& AKom
 // The printout: the year after the tax year when the option says so; a
 // correction prints no KRS, goal, consent or amount; a return clears the
 // correction kinds; the KRS cell goes back to the default colours.
+// The KRS cell back in the default colours (printouts).
+void PrzywrocKolorKRS(TVXTReport* AReport, const KomorkiOPP& AKomorki);
 void DrukOPP(TVXTReport* AReport, const QString& AKomorkaRoku, const QString& APrefiks, const KomorkiOPP& AKomorki,
              const QString& AKomorkaKwoty);
 

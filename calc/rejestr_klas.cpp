@@ -21,6 +21,8 @@
 #include "calc/pit11_calc.h"
 #include "calc/pit4r_calc.h"
 #include "calc/ift1_calc.h"
+#include "calc/formularze_osoby_calc.h"
+#include "calc/formularze_osobne.h"
 
 namespace davevo {
 
@@ -60,6 +62,18 @@ void ZarejestrujKlasyObliczen()
     RejestrujKlaseObliczen(dPIT8AR, &TVXTCalcDataPIT8AR::Klasa());
     RejestrujKlaseObliczen(dIFT1, &TVXTCalcDataIFT1::Klasa());
     RejestrujKlaseObliczen(dIFT1R, &TVXTCalcDataIFT1R::Klasa());
+    RejestrujKlaseObliczen(dNIP7, &TVXTCalcDataNIP7::Klasa());
+    RejestrujKlaseObliczen(dZAP3, &TVXTCalcDataZAP3::Klasa());
+    RejestrujKlaseObliczen(dORDZU, &TVXTCalcDataORDZU::Klasa());
+    RejestrujKlaseObliczen(dPITOP, &TVXTCalcDataPITOP::Klasa());
+    RejestrujKlaseObliczen(dPIT16A, &TVXTCalcDataPIT16A::Klasa());
+    RejestrujKlaseObliczen(dPIT19A, &TVXTCalcDataPIT19A::Klasa());
+    RejestrujKlaseObliczen(dDSF1, &TVXTCalcDataDSF1::Klasa());
+    RejestrujKlaseObliczen(dPITDZ, &TVXTCalcDataPITDZ::Klasa());
+    RejestrujKlaseObliczen(dPITCSR, &TVXTCalcDataPITCSR::Klasa());
+    RejestrujKlaseObliczen(dPITCSRS, &TVXTCalcDataPITCSR::Klasa());
+    RejestrujKlaseObliczen(dPITRB, &TVXTCalcDataPITRB::Klasa());
+    RejestrujKlaseObliczen(dPITRBS, &TVXTCalcDataPITRB::Klasa());
 }
 
 } // namespace davevo
