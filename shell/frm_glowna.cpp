@@ -6,6 +6,7 @@
 #include "data/procedury_wspolne.h"
 #include "forms/look.h"
 #include "platform/shell/program_folder.h"
+#include "shell/frm_aktualizacja.h"
 #include "shell/frm_splash.h"
 #include "shell/printing/frm_druk_duplex.h"
 #include "shell/printing/frm_irb.h"
@@ -575,7 +576,9 @@ void TfrmGlowna::UtworzMenuPomocy() {
     connect(acPomoc->addAction(QStringLiteral("Poznaj program księgowy Rovex")), &QAction::triggered, this,
             &TfrmGlowna::PokazInneProgramy);
     mnuWiadomosci = acPomoc->addAction(QStringLiteral("Wiadomości"));
+    mnuWiadomosci->setObjectName(QStringLiteral("mnuWiadomosci"));
     mnuWiadomosci->setVisible(false);
+    connect(mnuWiadomosci, &QAction::triggered, this, [this] { SprawdzWiadomosci(false); });
     nieczynne(acPomoc->addAction(QStringLiteral("Hasła dostępu")));
     mnuWyloguj = acPomoc->addAction(QStringLiteral("Wyloguj"));
     mnuWyloguj->setVisible(false); // nobody is logged in
@@ -649,7 +652,7 @@ void TfrmGlowna::PrzygotujObrazki() {
     imgOpcje_logo4->setCursor(opcje_linkLogoProgram2.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
     pnlLogo3_4->resize(szer3 + szer4, wysokosc);
 
-    // The 1.5% button comes with the organisation rotation.
+    // The 1.5% button shows only with a guided set open.
     btn1procent->hide();
     mnuPrzepisy->menuAction()->setVisible(true);
 }
@@ -710,7 +713,10 @@ void TfrmGlowna::FormShow() {
     ustawMenuDolne();
     WybierzKafelki();
     UlozPrzyciskiMenu();
+    sprawdzInfoPoAktuVelmo();
     mnuWiadomosci->setVisible(false);
+    if (!opcje_czyWylaczycWiadomosciAutomatyczne)
+        SprawdzWiadomosci(true);
     UlozPrzyciskiGlowne();
     mnuWyloguj->setVisible(false);
     UstawNaglowek();
@@ -995,6 +1001,10 @@ QUrl TfrmGlowna::serwerKomunikacji() const { return QUrl(opcje_hostKomunikacja.t
 
 void TfrmGlowna::SprawdzWersjeIOpcje(bool komunikat, bool wymus) {
     VersionQuery zapytanie(http_, *this, *this);
+    zapytanie.pobierzAktualizacje = [this](const QString& adres, const QString& rozmiar, const QString& wersja,
+                                           const QString& sha256) {
+        return PobierzAktualizacje(http_, opcje_hostKomunikacja, adres, rozmiar, wersja, sha256, this);
+    };
     zapytanie.SprawdzWersjeIOpcje(komunikat, wymus);
     UstawNaglowek();
 }

@@ -266,6 +266,29 @@ public:
     void PokazDrukPrzelewu(const std::vector<std::pair<QString, TVXTReport*>>& ADeklaracje, TKreatorDane& ADane) override;
     void WybierzFolderDocelowyPDF() override;
 
+    // --- The 1.5% organisations (frm_glowna_1procent.cpp) ----------------------
+    // The 1.5% button: refuses without a guided set with a taxpayer, else
+    // shows the organisation window and stores its choice in the set.
+    void btn1procentClick();
+    // Shows the 1.5% button exactly when a guided set is open and the
+    // options keep the organisation editable, and lays the top bar out.
+    void updatePrzyciskPrzekaz1Procent() override;
+
+    // --- Program update (frm_glowna_aktualizacja.cpp) -------------------------
+    // The first showing after an update: unless this run is the first of the
+    // installation, the notice and its usage count; the version is recorded
+    // in "aktu.ini" either way, so the notice shows once.
+    void sprawdzInfoPoAktuVelmo();
+
+    // --- Messages from the maker's server (frm_glowna_wiadomosci.cpp) --------
+    // Asks the communication server for the newest message and shows it;
+    // automatycznie (at start) skips a message the user asked not to see
+    // again and offers the box that asks so. The "Wiadomości" item shows
+    // once a number was handled.
+    void SprawdzWiadomosci(bool automatycznie);
+    // False when the page could not be shown.
+    bool PokazWiadomosc(int numer, bool automatycznie);
+
     // --- Usage counts --------------------------------------------------------
     void dopiszStatySciezkaKlik(const QString& klucz) override;
     void tyknijPierwszeUruchomienie();

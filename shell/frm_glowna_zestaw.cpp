@@ -9,6 +9,7 @@
 #include "data/kreator_dane.h"
 #include "data/komunikat.h"
 #include "data/parametry_podatkowe.h"
+#include "data/rotacja_krs.h"
 #include "forms/vxt_annex_list.h"
 #include "forms/vxt_cell.h"
 #include "forms/vxt_preview.h"
@@ -68,6 +69,7 @@ void TfrmGlowna::PodlaczPolecenia()
     connect(btnOtworz, &TVevavuSCPanel::OnClick, this, &TfrmGlowna::OtworzZestaw);
     connect(pnlOtworz, &TVevavuSCPanel::OnClick, this, &TfrmGlowna::OtworzZestaw);
     connect(btnZapisz, &TVevavuSCPanel::OnClick, this, [this] { ZapiszZestaw(); });
+    connect(btn1procent, &TVevavuSCPanel::OnClick, this, &TfrmGlowna::btn1procentClick);
     const TDeklaracja pracodawcy[5] = {dPIT11, dPIT4R, dPIT8AR, dIFT1, dIFT1R};
     for (int i = 0; i < 5; ++i) {
         connect(mnuPracodawca[i], &QAction::triggered, this, [this, d = pracodawcy[i]] {
@@ -182,6 +184,11 @@ void TfrmGlowna::NowyZestaw(TKreatorMetoda metoda, TDeklaracja deklaracja)
     // 1. A new set has no name.
     lblZestaw->clear();
 
+    // 2. The next organisation of the rotation.
+    if ((metoda == kmKreator || metoda == kmAktywna) &&
+        (opcje_oppCzyListaKRSLosowaWstawianaNaStaleWazona || opcje_oppCzyMorowyWyborKRS))
+        opcje_updateListaKRSLosowaWstawianaNaStaleWazona(*this);
+
     // 3. The window, and the rules of which year.
     if (!nowyKreator())
         return;
@@ -224,8 +231,14 @@ void TfrmGlowna::NowyZestaw(TKreatorMetoda metoda, TDeklaracja deklaracja)
         kreator_->InicjujAktywne();
     }
 
-    // 8. An organisation drawn at random for the 1.5%.
-    if ((metoda == kmKreator || metoda == kmAktywna) && opcje_oppCzyLosowyKRSInicjujacy && dmBazaDanych) {
+    // 8. An organisation drawn at random for the 1.5%: by the configured
+    // weights, or from the dictionary when there are none that fit.
+    std::optional<QString> wazony;
+    if ((metoda == kmKreator || metoda == kmAktywna) && opcje_oppCzyLosowyKRSInicjujacy && opcje_oppCzyKRSYWazone)
+        wazony = LosujKRSWazony(*this);
+    if (wazony) {
+        opcje_losowyNrKRS = *wazony;
+    } else if ((metoda == kmKreator || metoda == kmAktywna) && opcje_oppCzyLosowyKRSInicjujacy && dmBazaDanych) {
         OpcjeLosowaniaKRS losowanie;
         losowanie.oppCzyListaKRS = opcje_oppCzyListaKRS;
         losowanie.oppListaKRS = opcje_oppListaKRS;
@@ -305,6 +318,10 @@ void TfrmGlowna::OtworzZestaw()
         wybrano = PrzegladarkaZestawow && PrzegladarkaZestawow();
     }
     if (wybrano) {
+        // a. The featured organisation of the stored rotation comes first.
+        if (opcje_oppCzyMorowyWyborKRS)
+            OdtworzWyroznionyKRSPoOtwarciu(*this);
+
         // b, c, e, f: the sequence the headless tool shares.
         const bool otwarty = OtworzZestawWOknie(
             [this] { return nowyKreator() ? kreator_.get() : nullptr; }, global_deklaracjeZainicjowanePierwszyRaz,

@@ -210,11 +210,8 @@ TfrmWiadomosciShow::TfrmWiadomosciShow(QWidget* owner) : TwzShow(owner) {
     resize(640, 480);
     auto* uklad = new QVBoxLayout(pnlZawartosc);
     uklad->setContentsMargins(8, 8, 8, 4);
-    WebBrowser = new QTextBrowser(pnlZawartosc);
+    WebBrowser = new BrowserHost(pnlZawartosc);
     WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
-    // Links of a message open in the system browser, never inside the window.
-    WebBrowser->setOpenLinks(false);
-    connect(WebBrowser, &QTextBrowser::anchorClicked, this, [](const QUrl& link) { Services::urls().openUrl(link); });
     uklad->addWidget(WebBrowser, 1);
     cbKomunikat = new QCheckBox(QStringLiteral("Nie pokazuj więcej najnowszego komunikatu"), pnlPrzyciski);
     cbKomunikat->setObjectName(QStringLiteral("cbKomunikat"));
@@ -235,6 +232,11 @@ bool TfrmWiadomosciShow::FormCloseQuery() {
         }
     }
     return true;
+}
+
+void TfrmWiadomosciShow::resizeEvent(QResizeEvent* event) {
+    TwzShow::resizeEvent(event);
+    btnZamknij->move(width() - 4 - 90 - 12, 8);
 }
 
 void TfrmWiadomosciShow::done(int result) {

@@ -5,6 +5,7 @@
 // window and the window that advertises the maker's accounting program.
 
 #include "data/wz_forma.h"
+#include "forms/browser_host.h"
 #include "shell/opcje_programu.h"
 
 #include <QCheckBox>
@@ -81,13 +82,14 @@ private:
 
 // The maker's current message. The routine that shows the maker's messages
 // sets Numer and the page before showing it; closing with the box ticked
-// remembers the message in "kom_pok.pok" so it is not shown again.
+// remembers the message in "kom_pok.pok" so it is not shown again. Links of
+// a message open in the system browser, never inside the window.
 class TfrmWiadomosciShow : public TwzShow {
     Q_OBJECT
 public:
     explicit TfrmWiadomosciShow(QWidget* owner = nullptr);
 
-    QTextBrowser* WebBrowser;
+    BrowserHost* WebBrowser;
     QCheckBox* cbKomunikat;
     int Numer = 0;
 
@@ -96,6 +98,8 @@ public:
 
 protected:
     void done(int result) override;
+    // The close button stays at the right end of the button strip.
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 } // namespace davevo

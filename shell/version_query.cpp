@@ -94,7 +94,7 @@ OfertaAktualizacji ZastosujOdpowiedzSerwera(const QString& odpowiedz, RunState& 
         stan.global_sciezka_dll_chromium = dll;
 
     return {wartoscLinii(linie, QStringLiteral("nr_wersji")), wartoscLinii(linie, QStringLiteral("adres_url")),
-            wartoscLinii(linie, QStringLiteral("wielkosc"))};
+            wartoscLinii(linie, QStringLiteral("wielkosc")), wartoscLinii(linie, QStringLiteral("sha256")).trimmed()};
 }
 
 VersionQuery::VersionQuery(HttpClient& http, const ServerOptions& opcje, RunState& stan)
@@ -145,18 +145,19 @@ void VersionQuery::SprawdzWersjeIOpcje(bool komunikat, bool wymus) {
         return;
     const OfertaAktualizacji oferta = ZastosujOdpowiedzSerwera(odpowiedz, stan_);
     if ((CzyNowszaWersja(oferta.nr_wersji, wersjaProgramu) && !oferta.adres_url.trimmed().isEmpty()) || wymus)
-        ZapytajOAktualizacje(oferta.adres_url, oferta.wielkosc, oferta.nr_wersji);
+        ZapytajOAktualizacje(oferta.adres_url, oferta.wielkosc, oferta.nr_wersji, oferta.sha256);
     else if (komunikat)
         KomunikatOK(QStringLiteral("Nie wykryto nowszej wersji programu."));
 }
 
-bool VersionQuery::ZapytajOAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja) {
+bool VersionQuery::ZapytajOAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja,
+                                        const QString& sha256) {
     const QString pytanie = QStringLiteral("Pojawiła się nowa wersja programu  (") + wersja +
                             QStringLiteral(").\r\n\r\nPamiętaj, że jedynie aktualny program \r\n"
                                            "zapewnia pracę zgodną z bieżącymi przepisami.\r\n\r\n"
                                            "Czy chcesz teraz pobrać aktualizację?");
     if (PytanieTakNie(pytanie))
-        return pobierzAktualizacje ? pobierzAktualizacje(adres, rozmiar, wersja) : false;
+        return pobierzAktualizacje ? pobierzAktualizacje(adres, rozmiar, wersja, sha256) : false;
     stan_.global_czyPosiadamAktualnaWersje = false;
     return false;
 }

@@ -36,6 +36,7 @@ struct OfertaAktualizacji {
     QString nr_wersji;
     QString adres_url;
     QString wielkosc;
+    QString sha256; // the package's SHA-256, 64 hexadecimal digits
 };
 
 // Applies a reply text ("^" for line breaks, name=value lines) to the run
@@ -51,9 +52,10 @@ public:
     // program's own file version while that is not set yet).
     QString wersjaProgramu;
     int rokPodatkowy;
-    // The download of the update package (address, size text, version);
-    // true when it ran and the program is ending. Unset: nothing downloads.
-    std::function<bool(const QString&, const QString&, const QString&)> pobierzAktualizacje;
+    // The download of the update package (address, size text, version,
+    // SHA-256); true when it ran and the program is ending. Unset: nothing
+    // downloads.
+    std::function<bool(const QString&, const QString&, const QString&, const QString&)> pobierzAktualizacje;
 
     // GET "/duriv/" with the version, kind, year and force flag; true with
     // the reply text when a successful reply came. On failure, unless cicho,
@@ -65,7 +67,8 @@ public:
     void SprawdzWersjeIOpcje(bool komunikat, bool wymus);
     // Asks whether to download version wersja now; declining marks the run
     // as out of date.
-    bool ZapytajOAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja);
+    bool ZapytajOAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja,
+                              const QString& sha256 = QString());
 
 private:
     HttpClient& http_;

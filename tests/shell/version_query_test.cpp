@@ -34,8 +34,8 @@ struct Query {
     Query() {
         query.wersjaProgramu = QStringLiteral("2025.2.0.0");
         query.rokPodatkowy = 2025;
-        query.pobierzAktualizacje = [this](const QString& a, const QString& s, const QString& w) {
-            downloads.push_back({a, s, w});
+        query.pobierzAktualizacje = [this](const QString& a, const QString& s, const QString& w, const QString& h) {
+            downloads.push_back({a, s, w, h});
             return true;
         };
     }
@@ -183,7 +183,7 @@ TEST(VersionQuery, AFailedQueryIsSilentAndChangesNothing) {
 }
 
 TEST(VersionQuery, ANewerVersionIsOfferedAndDecliningMarksTheRunOutOfDate) {
-    const QByteArray newer = "nr_wersji=2025.3.0.0^adres_url=https://u.example/duriv.cab^wielkosc=120";
+    const QByteArray newer = "nr_wersji=2025.3.0.0^adres_url=https://u.example/duriv.cab^wielkosc=120^sha256= ab12 ";
 
     Query declined;
     declined.reply(newer);
@@ -202,7 +202,8 @@ TEST(VersionQuery, ANewerVersionIsOfferedAndDecliningMarksTheRunOutOfDate) {
     accepted.query.SprawdzWersjeIOpcje(false, false);
     ASSERT_EQ(accepted.downloads.size(), 1u);
     EXPECT_EQ(accepted.downloads[0],
-              QStringList({QStringLiteral("https://u.example/duriv.cab"), QStringLiteral("120"), QStringLiteral("2025.3.0.0")}));
+              QStringList({QStringLiteral("https://u.example/duriv.cab"), QStringLiteral("120"), QStringLiteral("2025.3.0.0"),
+                           QStringLiteral("ab12")}));
     EXPECT_TRUE(accepted.state.global_czyPosiadamAktualnaWersje);
 
     // Forcing offers the update whatever the versions, even without an address.

@@ -69,10 +69,13 @@ public:
     }
     KrokKreatora* GetFrame(int AIndex) override
     {
-        return AIndex >= 0 && AIndex < Count() ? kroki[AIndex].get() : nullptr;
+        if (AIndex >= 0 && AIndex < static_cast<int>(kroki.size()))
+            return kroki[AIndex].get();
+        const int obcy = AIndex - static_cast<int>(kroki.size());
+        return obcy >= 0 && obcy < static_cast<int>(obce.size()) ? obce[obcy] : nullptr;
     }
     KrokKreatora* CurrentFrame() override { return GetFrame(biezacy); }
-    int Count() const override { return static_cast<int>(kroki.size()); }
+    int Count() const override { return static_cast<int>(kroki.size() + obce.size()); }
     void ustawAktywnyKrokPFR() override
     {
         log_ << QStringLiteral("Lista.ustawAktywnyKrokPFR");
@@ -86,6 +89,8 @@ public:
     }
 
     std::vector<std::unique_ptr<FakeKrok>> kroki;
+    // Steps a test owns (real controls), listed after the recorded ones.
+    std::vector<KrokKreatora*> obce;
     int biezacy = -1;
 
 private:

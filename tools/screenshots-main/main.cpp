@@ -7,6 +7,7 @@
 #include "platform/ini/ini_document.h"
 #include "platform/net/fake_http_client.h"
 #include "platform/shell/program_folder.h"
+#include "shell/frm_aktualizacja.h"
 #include "shell/frm_glowna.h"
 #include "shell/frm_podziekowanie.h"
 #include "shell/frm_pomoc.h"
@@ -109,11 +110,22 @@ bool glowneOkno(const QString& nazwa, const QList<QPair<QString, QString>>& opcj
         ok = zapisz(tools::grabWidget(inne), QStringLiteral("inne_programy.png")) && ok;
         TfrmWiadomosciShow wiadomosc(&okno);
         wiadomosc.Numer = 7;
+        wiadomosc.resize(781, 561);
         wiadomosc.WebBrowser->setHtml(QStringLiteral(
             "<h2 style='color:#132852'>Nowe przepisy na 2025 rok</h2>"
             "<p>W zeznaniu za 2025 rok możesz przekazać 1,5% podatku wybranej organizacji pożytku publicznego.</p>"
             "<p><a href='https://www.example.pl/'>Dowiedz się więcej</a></p>"));
         ok = zapisz(tools::grabWidget(wiadomosc), QStringLiteral("wiadomosci.png")) && ok;
+        // The update window while the package comes in, and the notice of
+        // the first start after an update.
+        TfrmAktualizacja aktualizacja(http, QString(), &okno);
+        aktualizacja.tmrPostep->stop();
+        aktualizacja.lblAkcja->setText(QStringLiteral("pobieram nową wersję..."));
+        aktualizacja.prgPostep->setRange(0, 10000);
+        aktualizacja.prgPostep->setValue(4200);
+        ok = zapisz(tools::grabWidget(aktualizacja), QStringLiteral("aktualizacja.png")) && ok;
+        TfrmKomunikatPoAktuVelmo poAktualizacji(&okno);
+        ok = zapisz(tools::grabWidget(poAktualizacji), QStringLiteral("po_aktualizacji.png")) && ok;
         // The guide on its introduction, with the pages the build put
         // beside the program.
         QDir(programFolder.path()).mkdir(QStringLiteral("help"));
