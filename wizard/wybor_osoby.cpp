@@ -2,6 +2,7 @@
 
 #include "data/baza_danych.h"
 #include "data/frm_podatnicy.h"
+#include "data/frm_pracodawcy.h"
 #include "data/komunikat.h"
 #include "data/kreator_dane.h"
 #include "data/okno_glowne.h"
@@ -25,7 +26,14 @@ std::function<bool(db::Dataset&, const WyborOsoby&)> RejestrPodatnikow = [](db::
     okno.ShowModal();
     return okno.BrowserIsOK();
 };
-std::function<bool(db::Dataset&, bool, bool)> RejestrPracodawcow;
+// The register of employers as the picker, in the same way.
+std::function<bool(db::Dataset&, bool, bool)> RejestrPracodawcow = [](db::Dataset&, bool czyWybieramyUS, bool czyPlatnikIFT) {
+    TfrmPracodawcyBrow okno(QApplication::activeWindow());
+    okno.fCzyWybieramyUSBrow = czyWybieramyUS;
+    okno.fCzyPlatnikIFTBrow = czyPlatnikIFT;
+    okno.ShowModal();
+    return okno.BrowserIsOK();
+};
 
 namespace {
 

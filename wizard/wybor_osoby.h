@@ -27,9 +27,8 @@ struct WyborOsoby {
 };
 
 // The modal pickers of the registers: they move the table to the row the
-// user chose and return true when the user confirmed it. The persons' one is
-// the register of persons; the employers' one is given by the module of its
-// register (none: no employer can be picked). Tests put stand-ins here.
+// user chose and return true when the user confirmed it: the registers of
+// persons and of employers. Tests put stand-ins here.
 extern std::function<bool(db::Dataset& podatnicy, const WyborOsoby& wybor)> RejestrPodatnikow;
 extern std::function<bool(db::Dataset& pracodawcy, bool czyWybieramyUS, bool czyPlatnikIFT)> RejestrPracodawcow;
 

@@ -26,6 +26,8 @@ protected:
         baza = std::make_unique<TdmBazaDanych>(folder.file(QStringLiteral("Dane.db")));
         baza->DataModuleCreate();
         dmBazaDanych = baza.get();
+        stareOsoby = RejestrPodatnikow;
+        starePracodawcy = RejestrPracodawcow;
         RejestrPodatnikow = [this](db::Dataset& t, const WyborOsoby& w) {
             wybory.push_back(w);
             return wybierz >= 0 && t.locate(QStringLiteral("ID"), wybierz);
@@ -37,10 +39,13 @@ protected:
     }
     void TearDown() override
     {
-        RejestrPodatnikow = nullptr;
-        RejestrPracodawcow = nullptr;
+        RejestrPodatnikow = stareOsoby;
+        RejestrPracodawcow = starePracodawcy;
         dmBazaDanych = nullptr;
     }
+    // The program's own pickers (the registers), put back for later tests.
+    std::function<bool(db::Dataset&, const WyborOsoby&)> stareOsoby;
+    std::function<bool(db::Dataset&, bool, bool)> starePracodawcy;
 
     int adres(const QString& miasto)
     {
