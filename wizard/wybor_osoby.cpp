@@ -219,6 +219,22 @@ const QString NieZapisano =
 
 } // namespace
 
+namespace {
+
+// A failed store: the tables drop their unposted rows and show what the file
+// holds again (the transaction was rolled back), and the user is told.
+void wycofaj(db::Dataset& adres, db::Dataset& osoba, const db::DbError& e)
+{
+    for (db::Dataset* t : {&adres, &osoba})
+        if (t->active() && t->state() != db::Dataset::State::Browse)
+            t->cancel();
+    adres.refresh();
+    osoba.refresh();
+    KomunikatOK(NieZapisano + QString::fromUtf8(e.what()), 3);
+}
+
+} // namespace
+
 bool DodajDaneDoBazyPodatnikowZGlobalnych(TKreatorDane& dane, bool CzyMalzonek)
 {
     if (!dmBazaDanych)
@@ -247,13 +263,7 @@ bool DodajDaneDoBazyPodatnikowZGlobalnych(TKreatorDane& dane, bool CzyMalzonek)
         id = osoba.asInt(QStringLiteral("ID"));
         transakcja.commit();
     } catch (const db::DbError& e) {
-        if (adres.state() != db::Dataset::State::Browse && adres.active())
-            adres.cancel();
-        if (osoba.state() != db::Dataset::State::Browse && osoba.active())
-            osoba.cancel();
-        adres.refresh();
-        osoba.refresh();
-        KomunikatOK(NieZapisano + QString::fromUtf8(e.what()), 3);
+        wycofaj(adres, osoba, e);
         return false;
     }
     g.SetWartoscAsInteger(k(p, "DBID"), id);
@@ -287,13 +297,7 @@ bool EdytujDaneWBaziePodatnikowZGlobalnych(TKreatorDane& dane, bool CzyMalzonek)
         }
         transakcja.commit();
     } catch (const db::DbError& e) {
-        if (adres.state() != db::Dataset::State::Browse && adres.active())
-            adres.cancel();
-        if (osoba.state() != db::Dataset::State::Browse && osoba.active())
-            osoba.cancel();
-        adres.refresh();
-        osoba.refresh();
-        KomunikatOK(NieZapisano + QString::fromUtf8(e.what()), 3);
+        wycofaj(adres, osoba, e);
         return false;
     }
     return true;
