@@ -444,7 +444,9 @@ bool CzyMetodaDostepna(TKreatorMetoda metoda)
 {
     auto jest = [](const char* n) { return KlasaKroku::Ramka(QLatin1String(n)) != nullptr; };
     switch (metoda) {
-    case kmKreator: return jest("fmKreatorKrok_Kreator");
+    // The guided method needs its road beyond the opening step: the income
+    // sources.
+    case kmKreator: return jest("fmKreatorKrok_Kreator") && jest("fmKreatorKrok_ZrodlaPrzychodow");
     case kmAktywna: return jest("fmKreatorKrok_WyborPodatnika") && jest("fmKreatorKrok_WyborDeklaracji");
     case kmPracodawca: return jest("fmKreatorKrok_WyborPracodawcyPracownika");
     default: return false;

@@ -81,6 +81,10 @@ TEST_F(FrmKreatorTest, EachMethodSeedsItsSteps)
     EXPECT_EQ(kreator.labKreatorPostep->text(), QStringLiteral("5 %"));
     EXPECT_EQ(kreator.Kroki().CurrentFrame()->lblNazwaKroku->text(), QStringLiteral("KREATOR - Wybór metody"));
     EXPECT_EQ(kreator.Kroki().CurrentFrame()->lblNazwaMetody->text(), QStringLiteral("Kreator deklaracji"));
+    // The guided method is offered once its road goes past the opening step.
+    KlasaKroku::Wyrejestruj(QStringLiteral("fmKreatorKrok_ZrodlaPrzychodow"));
+    EXPECT_FALSE(CzyMetodaDostepna(kmKreator));
+    RejestracjaKroku zrodla(QStringLiteral("fmKreatorKrok_ZrodlaPrzychodow"));
     EXPECT_TRUE(CzyMetodaDostepna(kmKreator));
 }
 

@@ -9,7 +9,7 @@
 #include "forms/vevavu_sc_panel.h"
 #include "forms/vxt_cell.h"
 #include "forms/vxt_report.h"
-#include "tests/support/fake_services.h"
+#include "tests/wizard/steps/okno_krokow.h"
 #include "wizard/frm_kreator.h"
 #include "wizard/krok_kreatora.h"
 #include "wizard/kreator_lista.h"
@@ -27,22 +27,19 @@ namespace {
 const QString WP = QStringLiteral("fmKreatorKrok_WyborPodatnika");
 const QString SO = QStringLiteral("fmKreatorKrok_SposobOpodatkowania");
 
-class KrokiOsobTest : public ::testing::Test {
+class KrokiOsobTest : public test::OknoKrokowTest {
 protected:
     void SetUp() override
     {
-        ZarejestrujKlasyObliczen();
-        ZarejestrujKroki();
-        okno = std::make_unique<TfrmKreator>();
-        OknoKreatoraListy = okno.get();
-        okno->resize(1100, 700);
+        OknoKrokowTest::SetUp();
+        stareOsoby = RejestrPodatnikow;
     }
     void TearDown() override
     {
-        OknoKreatoraListy = nullptr;
-        okno.reset();
-        RejestrPodatnikow = nullptr;
+        OknoKrokowTest::TearDown();
+        RejestrPodatnikow = stareOsoby;
     }
+    std::function<bool(db::Dataset&, const WyborOsoby&)> stareOsoby;
     TKreatorDaneNode& g() { return okno->Dane().Globalne(); }
     TwzfmKreatorKrok* krok(TKreatorMetoda metoda, const QString& ramka)
     {
@@ -61,9 +58,6 @@ protected:
         return krok->K<T>(nazwa);
     }
 
-    test::FakeServices uslugi;
-    test::TempProgramFolder folder;
-    std::unique_ptr<TfrmKreator> okno;
 };
 
 } // namespace
