@@ -20,6 +20,7 @@
 #include "platform/xml/document.h"
 #include "wizard/drop_down.h"
 #include "wizard/glowna_kreatora.h"
+#include "wizard/jeden_procent.h"
 
 #include <QApplication>
 #include <QHash>
@@ -72,21 +73,6 @@ QStringList zakres(const QString& wzor, int od, int doN)
     for (int i = od; i <= doN; ++i)
         wynik << wzor.arg(i);
     return wynik;
-}
-
-const QStringList& komorkiKRS()
-{
-    static const QStringList k = {"kom_pit36_krs", "kom_pit36L_krs", "kom_pit37_krs", "kom_pit28_krs",
-                                  "kom_pit38_krs", "kom_pit39_krs",  "kom_pitOP_krs"};
-    return k;
-}
-
-const QStringList& komorkiCelu()
-{
-    static const QStringList k = {"kom_pit36_cel",  "kom_pit36L_cel", "kom_pit37_cel",
-                                  "kom_pit28_cel_szczegolowy", "kom_pit38_cel", "kom_pit39_cel_szczegolowy",
-                                  "kom_pitOP_cel"};
-    return k;
 }
 
 bool naLiscie(const QStringList& lista, const QString& nazwa)
@@ -289,6 +275,7 @@ void TfrmKreator::zbudujZakladkeDeklaracji()
         vxtEdytorGetEditControl(cell, control);
     };
     FEdytor->OnSetCellValue = [this](TVXTCustomCell* cell) { vxtEdytorSetCellValue(cell); };
+    FEdytor->OnKeyPressControl = [this](TVXTCustomCell* cell, QChar& key) { vxtEdytorKeyPressControl(cell, key); };
     FEdytor->OnMessageDblClick = [this](TVXTPreview*, TVXTReport* report, const QString& cell) {
         vxtEdytorMessageDblClick(report, cell);
     };
@@ -372,6 +359,7 @@ void TfrmKreator::zbudujEdytory()
         return c;
     };
     ProcPodatku_organizacja = combo("ProcPodatku_organizacja", false);
+    UstawComboOrganizacji();
     NaczelnikUS = combo("NaczelnikUS", false);
     WlasciwyUS = combo("WlasciwyUS", false);
     ListaKrajow = combo("ListaKrajow", true);
@@ -834,7 +822,7 @@ QWidget* TfrmKreator::KontrolkaTekstu(const QString& nazwa) const
                                                          "kom_nip7_kraj"};
     static const QStringList dzialy = QStringList(zakres(QStringLiteral("kom_pitDS_numer_dspr_sam_%1"), 1, 3))
                                       << zakres(QStringLiteral("kom_pitDS_numer_dspr_spo_%1"), 1, 3);
-    if (naLiscie(komorkiKRS(), nazwa))
+    if (JestKomorkaKRS(nazwa))
         return ProcPodatku_organizacja;
     if (naLiscie(naczelnik, nazwa))
         return NaczelnikUS;
@@ -860,7 +848,7 @@ QWidget* TfrmKreator::KontrolkaTekstu(const QString& nazwa) const
         return ListaOR;
     if (nazwa.compare(QLatin1String("kom_nip7_nazwa_ewidencji"), Qt::CaseInsensitive) == 0)
         return ListaRR;
-    if (naLiscie(komorkiCelu(), nazwa))
+    if (JestKomorkaCelu(nazwa))
         return edtCombo;
     return edtString;
 }
@@ -897,9 +885,9 @@ void TfrmKreator::vxtEdytorGetEditControl(TVXTCustomCell* ASender, TVXTEditContr
     if (!ASender)
         return;
     const QString nazwa = ASender->name();
-    if (naLiscie(komorkiKRS(), nazwa))
+    if (JestKomorkaKRS(nazwa))
         glowna::dopiszStatySciezkaKlik(QStringLiteral("deklaracja_klik_krs"));
-    else if (naLiscie(komorkiCelu(), nazwa))
+    else if (JestKomorkaCelu(nazwa))
         glowna::dopiszStatySciezkaKlik(QStringLiteral("deklaracja_klik_cel"));
     QWidget* kontrolka = nullptr;
     switch (ASender->ControlType()) {
@@ -946,8 +934,10 @@ void TfrmKreator::vxtEdytorGetEditControl(TVXTCustomCell* ASender, TVXTEditContr
             ComboRodzajeDokumentow->setCurrentIndex(ok && i >= 0 && i < ComboRodzajeDokumentow->count() ? i : 0);
         } else if (auto* cs = qobject_cast<TVevavuComboString*>(kontrolka)) {
             cs->SetValue(tekst);
+            if (cs == ProcPodatku_organizacja)
+                ProcPodatku_organizacjaEnter();
         } else if (kontrolka == edtCombo) {
-            edtCombo->SetText(tekst);
+            WczytajCel(ASender);
         } else {
             edtString->setText(tekst);
             UstawMaskeEdycji(ASender);
@@ -985,10 +975,13 @@ void TfrmKreator::vxtEdytorSetCellValue(TVXTCustomCell* ASender)
         if (kontrolka == ComboRodzajeDokumentow) {
             const int i = ComboRodzajeDokumentow->currentIndex();
             ASender->SetAsString(i <= 0 ? QString() : QString::number(i));
+        } else if (kontrolka == ProcPodatku_organizacja) {
+            ZapiszKRS(ASender);
+            return;
         } else if (auto* cs = qobject_cast<TVevavuComboString*>(kontrolka)) {
             ASender->SetAsString(cs->Value());
         } else if (kontrolka == edtCombo) {
-            ASender->SetAsString(edtCombo->Text());
+            ZapiszCel(ASender);
         } else {
             QString tekst = edtString->text().trimmed();
             // The account number is kept without the mask's blanks.
@@ -1007,7 +1000,10 @@ void TfrmKreator::vxtEdytorSetCellValue(TVXTCustomCell* ASender)
 
 void TfrmKreator::vxtEdytorKeyPressControl(TVXTCustomCell* ASender, QChar& AKey)
 {
-    (void)ASender, (void)AKey;
+    // Goals of only letters, digits and blanks when the options say so.
+    if (ASender && Glowna().opcje().opcje_oppCelCzyAlphaNumericWithSpace && JestKomorkaCelu(ASender->name())
+        && !ZnakCeluDozwolony(AKey))
+        AKey = QChar();
 }
 
 bool TfrmKreator::DialogKey(QKeyEvent* AKey)

@@ -143,6 +143,23 @@ public:
     static QString MaskaKomorki(const QString& nazwa);
     TVXTCustomCell* FKomorkaKwoty = nullptr;
 
+    // ---- the 1.5% cells (frm_kreator_opp.cpp)
+    bool czyAktywnaGlownaDeklaracjaKRS() override;
+    bool czyKrokJedenProcent() override;
+    void wstawKRSHelpowy(const QString& krs) override;
+    // The organisation combo as the options want it (made once).
+    void UstawComboOrganizacji();
+    // Entering the organisation combo remembers its number; leaving it
+    // checks the number typed and puts back the one that stays.
+    void ProcPodatku_organizacjaEnter();
+    void ProcPodatku_organizacjaExitControl();
+    // The goal editor filled from a goal cell, and a goal or number cell
+    // written back from its editor.
+    void WczytajCel(TVXTCustomCell* cell);
+    void ZapiszCel(TVXTCustomCell* cell);
+    void ZapiszKRS(TVXTCustomCell* cell);
+    QString dotychczasowyKRS;
+
     // ---- actions and menus
     QAction* actDalej() override { return FactDalej; }
     QAction* actWstecz() override { return FactWstecz; }

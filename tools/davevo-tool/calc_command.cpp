@@ -13,6 +13,7 @@
 #include "shell/printing/eksport_pdf.h"
 #include "tools/davevo-tool/calc_check.h"
 #include "tools/davevo-tool/transfer_output.h"
+#include "wizard/steps/wybor_deklaracji.h"
 
 #include <QTextStream>
 
@@ -36,6 +37,10 @@ int calc(const QStringList& arguments)
         for (const QString& plik : opis.inputFiles)
             zestaw.UstawZPliku(plik);
         zestaw.PrzeliczListe();
+        // The form choice answered as the list stands: the program opens the
+        // saved set with the same forms.
+        if (!opis.saveFile.isEmpty())
+            ZapiszWyborDeklaracji(zestaw.dane, zestaw.lista);
         if (!opis.saveFile.isEmpty() && !zestaw.ZapiszDoPliku(opis.saveFile))
             throw ZestawError(QStringLiteral("cannot write \"%1\"").arg(opis.saveFile));
         if (!pdf.isEmpty())

@@ -79,10 +79,12 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
             }
         okno.show();
         okno.Kroki().Start();
-        const int i = okno.Kroki().IndexOfByNazwa(ramka) >= 0
-                          ? okno.Kroki().IndexOfByNazwa(ramka)
-                          : okno.Kroki().Add(klasa, ramka.contains(QLatin1String("Malzonk")) ? tpMalzonek : tpPodatnik,
-                                             dNieznana, 0, -1);
+        // Put in as a parent step puts it: made, loaded and given its defaults.
+        if (okno.Kroki().IndexOfByNazwa(ramka) < 0)
+            okno.Kroki().InsertSingleton(okno.Kroki().Count(), klasa,
+                                         ramka.contains(QLatin1String("Malzonk")) ? tpMalzonek : tpPodatnik, dNieznana,
+                                         0, -1);
+        const int i = okno.Kroki().IndexOfByNazwa(ramka);
         bool ok = okno.Kroki().PokazKrok(i);
         if (ok && pfr)
             okno.Kroki().ustawAktywnyKrokPFR();

@@ -10,6 +10,7 @@
 #include "forms/vevavu_sc_panel.h"
 #include "wizard/frm_kreator.h"
 #include "wizard/krok_kreatora.h"
+#include "wizard/steps/wybor_deklaracji.h"
 
 #include <QLineEdit>
 
@@ -422,6 +423,30 @@ const Okno& Budowa()
 }
 
 } // namespace
+
+void ZapiszWyborDeklaracji(TKreatorDane& dane, const TDeklaracjeLista& lista)
+{
+    TKreatorDaneNode& w = dane.GetKrok(QStringLiteral("fmKreatorKrok_WyborDeklaracji_0_0_0_"));
+    for (const Grupa& g : Grupy()) {
+        const int spadkowa = g.spadek ? lista.IndexOf(g.spadkowa, g.osoba) : -1;
+        const int rodzic = spadkowa >= 0 ? spadkowa : lista.IndexOf(g.zwykla, g.osoba);
+        w.SetWartoscAsBoolean(QLatin1String(g.glowny), rodzic >= 0);
+        if (g.spadek)
+            w.SetWartoscAsBoolean(QLatin1String(g.spadek), spadkowa >= 0);
+        for (const ListaZalacznikow& l : g.listy)
+            for (const Pozycja& p : l.pozycje) {
+                const QString skrzynka = nazwaSkrzynki(g, l, p);
+                // The count reaches the highest copy there.
+                int ile = 0;
+                for (int n = std::max(p.maks, 1) - 1; rodzic >= 0 && n >= 0 && ile == 0; --n)
+                    if (lista.IndexOfAnnex(rodzic, rodzaj(p.znacznik).typ, l.osoba, n) >= 0)
+                        ile = n + 1;
+                w.SetWartoscAsBoolean(skrzynka, ile > 0);
+                if (p.maks > 0)
+                    w.SetWartoscAsInteger(nazwaLicznika(skrzynka), std::max(ile, 1));
+            }
+    }
+}
 
 class TfmKreatorKrok_WyborDeklaracji final : public TwzfmKreatorKrok {
 public:
