@@ -16,16 +16,6 @@ namespace davevo {
 
 namespace {
 
-QLabel* Odnosnik(QWidget* rodzic, const QString& nazwa, const QString& tekst, const QPoint& miejsce)
-{
-    QLabel* l = EtykietaOkna(rodzic, nazwa, tekst, 12, false, miejsce);
-    QFont f = l->font();
-    f.setUnderline(true);
-    l->setFont(f);
-    l->setCursor(Qt::PointingHandCursor);
-    return l;
-}
-
 // One address column and the text the editor gives for it.
 struct PoleAdresu {
     const char* kolumna;
@@ -131,12 +121,10 @@ TfrmPodatnicyBrow::TfrmPodatnicyBrow(QWidget* owner) : TwzBrowser(owner)
     actPokazIRB->setObjectName(QStringLiteral("actPokazIRB"));
     connect(actKopiuj, &QAction::triggered, this, [this] { actKopiujExecute(); });
     connect(actPokazIRB, &QAction::triggered, this, [this] { actPokazIRBExecute(); });
-    labKopijDane = Odnosnik(pnlAkcje, QStringLiteral("labKopijDane"), actKopiuj->text(), QPoint(316, 2));
-    Label1 = Odnosnik(pnlAkcje, QStringLiteral("Label1"), actPokazIRB->text(), QPoint(316, 17));
-    labImportuj = Odnosnik(pnlPrzyciskiWybor, QStringLiteral("labImportuj"),
-                           QStringLiteral("Pobierz dane z ubiegłych lat"), QPoint(12, 12));
-    for (QLabel* l : {labKopijDane, Label1, labImportuj})
-        l->installEventFilter(this);
+    labKopijDane = OdnosnikOkna(pnlAkcje, QStringLiteral("labKopijDane"), actKopiuj->text(), QPoint(316, 2), this);
+    Label1 = OdnosnikOkna(pnlAkcje, QStringLiteral("Label1"), actPokazIRB->text(), QPoint(316, 17), this);
+    labImportuj = OdnosnikOkna(pnlPrzyciskiWybor, QStringLiteral("labImportuj"),
+                               QStringLiteral("Pobierz dane z ubiegłych lat"), QPoint(12, 12), this);
     btnZatwierdz->move(386, 8);
     btnAnuluj->move(506, 8);
     FormCreate();

@@ -335,13 +335,8 @@ TfrmPracodawcyBrow::TfrmPracodawcyBrow(QWidget* owner) : TwzBrowser(owner)
     setObjectName(QStringLiteral("frmPracodawcyBrow"));
     setWindowTitle(QStringLiteral("Pracodawcy"));
     resize(670, 24 + 444 + 2);
-    labImportuj = EtykietaOkna(pnlPrzyciskiWybor, QStringLiteral("labImportuj"),
-                               QStringLiteral("Pobierz dane z ubiegłych lat"), 12, false, QPoint(12, 12));
-    QFont f = labImportuj->font();
-    f.setUnderline(true);
-    labImportuj->setFont(f);
-    labImportuj->setCursor(Qt::PointingHandCursor);
-    labImportuj->installEventFilter(this);
+    labImportuj = OdnosnikOkna(pnlPrzyciskiWybor, QStringLiteral("labImportuj"),
+                               QStringLiteral("Pobierz dane z ubiegłych lat"), QPoint(12, 12), this);
     btnZatwierdz->move(386, 8);
     btnAnuluj->move(506, 8);
     FormCreate();

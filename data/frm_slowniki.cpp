@@ -125,13 +125,8 @@ TfrmUrzedySkarboweBrow::TfrmUrzedySkarboweBrow(QWidget* owner) : TwzBrowser(owne
 {
     setObjectName(QStringLiteral("frmUrzedySkarboweBrow"));
     setWindowTitle(QStringLiteral("Lista Urzędów Skarbowych"));
-    lblPokazWszystkieUS = EtykietaOkna(pnlFiltr, QStringLiteral("lblPokazWszystkieUS"),
-                                       QStringLiteral("Pokaż wszysztkie Urzędy Skarbowe"), 12, false, QPoint(12, 8));
-    QFont f = lblPokazWszystkieUS->font();
-    f.setUnderline(true);
-    lblPokazWszystkieUS->setFont(f);
-    lblPokazWszystkieUS->setCursor(Qt::PointingHandCursor);
-    lblPokazWszystkieUS->installEventFilter(this);
+    lblPokazWszystkieUS = OdnosnikOkna(pnlFiltr, QStringLiteral("lblPokazWszystkieUS"),
+                                       QStringLiteral("Pokaż wszysztkie Urzędy Skarbowe"), QPoint(12, 8), this);
     lblPokazWszystkieUS->hide();
     FormCreate();
 }
@@ -318,13 +313,8 @@ TfrmOPPBrow::TfrmOPPBrow(QWidget* owner) : TwzBrowser(owner)
     lblBrakOPP = EtykietaOkna(pnlAkcje, QStringLiteral("lblBrakOPP"),
                               QStringLiteral("W przypadku braku wybranej organizacji na liście skorzystaj z funkcji DODAJ."),
                               11, false, QPoint(250, 8));
-    labPozostawPusty = EtykietaOkna(pnlPrzyciskiWybor, QStringLiteral("labPozostawPusty"),
-                                    QStringLiteral("Pomiń wybór KRS i pozostaw pole puste"), 12, false, QPoint(12, 12));
-    QFont f = labPozostawPusty->font();
-    f.setUnderline(true);
-    labPozostawPusty->setFont(f);
-    labPozostawPusty->setCursor(Qt::PointingHandCursor);
-    labPozostawPusty->installEventFilter(this);
+    labPozostawPusty = OdnosnikOkna(pnlPrzyciskiWybor, QStringLiteral("labPozostawPusty"),
+                                    QStringLiteral("Pomiń wybór KRS i pozostaw pole puste"), QPoint(12, 12), this);
     labPozostawPusty->hide();
     FormCreate();
 }

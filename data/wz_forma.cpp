@@ -264,6 +264,18 @@ QLabel* EtykietaOkna(QWidget* rodzic, const QString& nazwa, const QString& tekst
     return label;
 }
 
+QLabel* OdnosnikOkna(QWidget* rodzic, const QString& nazwa, const QString& tekst, const QPoint& miejsce,
+                     QObject* odbiorca)
+{
+    QLabel* label = EtykietaOkna(rodzic, nazwa, tekst, 12, false, miejsce);
+    QFont f = label->font();
+    f.setUnderline(true);
+    label->setFont(f);
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(odbiorca);
+    return label;
+}
+
 PanelKoloru* TwzForma::DodajPasekPrzyciskow(const RamkaOkna& ramka, const QString& nazwa)
 {
     auto* pasek = new PanelKoloru(kolory::PasekPrzyciskow, ramka.panCenter);

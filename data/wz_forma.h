@@ -68,6 +68,10 @@ TVevavuButton* PrzyciskOkna(QWidget* rodzic, const QString& nazwa, const QString
 // A label of a window's content: Tahoma of that many pixels in the label colour.
 QLabel* EtykietaOkna(QWidget* rodzic, const QString& nazwa, const QString& tekst, int piksele, bool gruba,
                      const QPoint& miejsce);
+// A label that acts as a link: 12 pixels, underlined, the pointing hand over
+// it; its mouse events go to the event filter of `odbiorca`.
+QLabel* OdnosnikOkna(QWidget* rodzic, const QString& nazwa, const QString& tekst, const QPoint& miejsce,
+                     QObject* odbiorca);
 
 class TwzForma : public QDialog {
     Q_OBJECT
