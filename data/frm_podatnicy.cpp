@@ -16,45 +16,6 @@ namespace davevo {
 
 namespace {
 
-// One address column and the text the editor gives for it.
-struct PoleAdresu {
-    const char* kolumna;
-    std::function<QString(const TfrmPodatnicyEdytor&)> tekst;
-    std::function<void(TfrmPodatnicyEdytor&, const QString&)> wstaw;
-};
-
-void UstawTekst(QComboBox* c, const QString& t)
-{
-    if (c->isEditable())
-        c->setEditText(t);
-    else
-        c->setCurrentIndex(c->findText(t));
-}
-
-const std::vector<PoleAdresu>& PolaAdresu()
-{
-    using E = TfrmPodatnicyEdytor;
-    static const std::vector<PoleAdresu> pola = {
-        {"KRAJ", [](const E& e) { return e.edtKraj->Value(); }, [](E& e, const QString& v) { e.edtKraj->SetValue(v); }},
-        {"WOJEWODZTWO", [](const E& e) { return e.edtWojewodztwo->currentText(); },
-         [](E& e, const QString& v) { UstawTekst(e.edtWojewodztwo, v); }},
-        {"POWIAT", [](const E& e) { return e.edtPowiat->currentText(); },
-         [](E& e, const QString& v) { e.edtPowiat->setEditText(v); }},
-        {"GMINA", [](const E& e) { return e.edtGmina->currentText(); },
-         [](E& e, const QString& v) { e.edtGmina->setEditText(v); }},
-        {"ULICA", [](const E& e) { return e.edtUlica->currentText(); },
-         [](E& e, const QString& v) { e.edtUlica->setEditText(v); }},
-        {"NRDOMU", [](const E& e) { return e.edtNrDomu->text(); }, [](E& e, const QString& v) { e.edtNrDomu->setText(v); }},
-        {"NRLOKALU", [](const E& e) { return e.edtNrLokalu->text(); },
-         [](E& e, const QString& v) { e.edtNrLokalu->setText(v); }},
-        {"MIEJSCOWOSC", [](const E& e) { return e.edtMiejscowosc->currentText(); },
-         [](E& e, const QString& v) { e.edtMiejscowosc->setEditText(v); }},
-        {"KODPOCZTOWY", [](const E& e) { return e.edtKodPocztowy->text(); },
-         [](E& e, const QString& v) { e.edtKodPocztowy->setText(v); }},
-    };
-    return pola;
-}
-
 // The person columns the editor gives, trimmed on add and copy, as typed on
 // edit.
 struct PoleOsoby {
@@ -74,14 +35,6 @@ const PoleOsoby kPolaOsoby[] = {
     {"TELEFON", &TfrmPodatnicyEdytor::edtTelefon},
     {"EMAIL", &TfrmPodatnicyEdytor::edtEmail},
 };
-
-void ZapiszAdres(const TfrmPodatnicyEdytor& e, db::Dataset& adresy, bool przycinaj)
-{
-    for (const PoleAdresu& p : PolaAdresu()) {
-        const QString v = p.tekst(e);
-        adresy.setValue(QLatin1String(p.kolumna), przycinaj ? v.trimmed() : v);
-    }
-}
 
 void ZapiszOsobe(const TfrmPodatnicyEdytor& e, db::Dataset& osoby, bool nowa)
 {
@@ -218,7 +171,7 @@ void TfrmPodatnicyBrow::WypelnijRezydenta(TfrmPodatnicyEdytor& e)
     e.rbRezydentTak->setChecked(rezydent);
     e.rbRezydentNie->setChecked(!rezydent);
     e.edtRezydentIdent->setText(osoba.text(QStringLiteral("REZYDENT_IDENT")).trimmed());
-    UstawTekst(e.edtRezydentRodzajIdent, osoba.text(QStringLiteral("REZYDENT_RODZAJ")).trimmed());
+    WybierzPozycje(e.edtRezydentRodzajIdent, osoba.text(QStringLiteral("REZYDENT_RODZAJ")).trimmed());
     e.edtRezydentKrajIdent->SetValue(osoba.text(QStringLiteral("REZYDENT_KRAJ")).trimmed());
 }
 
@@ -227,10 +180,8 @@ void TfrmPodatnicyBrow::WypelnijAdres(TfrmPodatnicyEdytor& e)
     db::Dataset& adresy = dmBazaDanych->tblAdresy;
     if (!adresy.active())
         adresy.open();
-    if (!adresy.locate(QStringLiteral("ID"), srcDane()->value(QStringLiteral("ID_ADRES"))))
-        return;
-    for (const PoleAdresu& p : PolaAdresu())
-        p.wstaw(e, adresy.text(QLatin1String(p.kolumna)));
+    if (adresy.locate(QStringLiteral("ID"), srcDane()->value(QStringLiteral("ID_ADRES"))))
+        WczytajAdres(e.Adres(), adresy, false);
 }
 
 void TfrmPodatnicyBrow::ZapiszNowa(TfrmPodatnicyEdytor& e)
@@ -242,7 +193,7 @@ void TfrmPodatnicyBrow::ZapiszNowa(TfrmPodatnicyEdytor& e)
         adresy.open();
     ZapiszOsobeWTransakcji(baza, [&] {
         adresy.append();
-        ZapiszAdres(e, adresy, true);
+        ZapiszAdres(e.Adres(), adresy, true);
         adresy.post();
         osoby.append();
         ZapiszOsobe(e, osoby, true);
@@ -272,7 +223,7 @@ void TfrmPodatnicyBrow::Dodaj()
         c->setCurrentIndex(0);
     const OpcjeProgramu& o = Glowna().opcje();
     if (!o.opcje_jedyneSluszneWojewodztwo.isEmpty())
-        UstawTekst(e->edtWojewodztwo, o.opcje_jedyneSluszneWojewodztwo);
+        WybierzPozycje(e->edtWojewodztwo, o.opcje_jedyneSluszneWojewodztwo);
     if (!o.opcje_jedynySlusznyPowiat.isEmpty())
         e->edtPowiat->setEditText(o.opcje_jedynySlusznyPowiat);
     if (!o.opcje_jedynaSlusznaGmina.isEmpty())
@@ -301,9 +252,9 @@ void TfrmPodatnicyBrow::Edytuj()
     if (e->edtPeselNip->text().isEmpty())
         e->edtPeselNip->setText(!e->edtPesel->text().isEmpty() ? e->edtPesel->text() : e->edtNIP->text());
     const QDate urodzenie = osoba.asDateTime(QStringLiteral("DATA_UR")).date();
-    UstawTekst(e->edDataUr_r, urodzenie.isValid() ? QString::number(urodzenie.year()) : QString());
-    UstawTekst(e->edDataUr_m, urodzenie.isValid() ? QString::number(urodzenie.month()) : QString());
-    UstawTekst(e->edDataUr_d, urodzenie.isValid() ? QString::number(urodzenie.day()) : QString());
+    WybierzPozycje(e->edDataUr_r, urodzenie.isValid() ? QString::number(urodzenie.year()) : QString());
+    WybierzPozycje(e->edDataUr_m, urodzenie.isValid() ? QString::number(urodzenie.month()) : QString());
+    WybierzPozycje(e->edDataUr_d, urodzenie.isValid() ? QString::number(urodzenie.day()) : QString());
     for (QComboBox* c : {e->edDataUr_r, e->edDataUr_m, e->edDataUr_d})
         c->setCurrentIndex(c->findText(c->currentText()));
     e->edtUrzadSkarbowy->SetValue(osoba.text(QStringLiteral("URZAD_SK")));
@@ -326,12 +277,12 @@ void TfrmPodatnicyBrow::Edytuj()
         osoba.post();
         if (adresy.locate(QStringLiteral("ID"), osoba.value(QStringLiteral("ID_ADRES")))) {
             adresy.edit();
-            ZapiszAdres(*e, adresy, false);
+            ZapiszAdres(e->Adres(), adresy, false);
             adresy.post();
         } else {
             // A person left without an address row gets one of its own.
             adresy.append();
-            ZapiszAdres(*e, adresy, false);
+            ZapiszAdres(e->Adres(), adresy, false);
             adresy.post();
             osoba.edit();
             osoba.setValue(QStringLiteral("ID_ADRES"), adresy.value(QStringLiteral("ID")));
@@ -355,8 +306,8 @@ void TfrmPodatnicyBrow::actKopiujExecute()
     e->edtTelefon->setText(osoba.text(QStringLiteral("TELEFON")).trimmed());
     e->edtEmail->setText(osoba.text(QStringLiteral("EMAIL")).trimmed());
     WypelnijAdres(*e);
-    for (const PoleAdresu& p : PolaAdresu())
-        p.wstaw(*e, p.tekst(*e).trimmed());
+    for (const auto& kolumna : KolumnyAdresu(e->Adres()))
+        UstawTekstPola(kolumna.second, TekstPola(kolumna.second).trimmed());
     e->ShowModal();
     if (!e->EdytorIsOK())
         return;

@@ -15,11 +15,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSqlQuery>
-
-#include <functional>
 
 namespace davevo {
 
@@ -199,18 +196,11 @@ TfrmPodatnicyEdytor::TfrmPodatnicyEdytor(QWidget* owner) : TwzEdytor(owner)
     FiltrujKlawisze(edtImie, Litery(u" -"));
     FiltrujKlawisze(edtImieOjca, Litery(u" -"));
     FiltrujKlawisze(edtImieMatki, Litery(u" -"));
-    for (QWidget* w : std::initializer_list<QWidget*>{edtNazwisko, edtMiejscowosc, edtMiejsceUrodzenia, edtPowiat,
-                                                      edtGmina})
-        FiltrujKlawisze(w, Litery(u" -."));
-    FiltrujKlawisze(edtUlica, Litery(u" ,-.:", true));
-    FiltrujKlawisze(edtNrDomu, Litery(u" -/", true, false));
-    FiltrujKlawisze(edtNrLokalu, Litery(u" /", true, false));
+    FiltrujKlawisze(edtNazwisko, Litery(u" -."));
+    FiltrujKlawisze(edtMiejsceUrodzenia, Litery(u" -."));
+    FiltrujKlawiszeAdresu(Adres());
     FiltrujKlawisze(edtPeselNip, Litery(u"", true, false));
     FiltrujKlawisze(edtRezydentIdent, Litery(u"", true, false));
-    FiltrujKlawisze(edtKodPocztowy, [this](QChar c) {
-        const bool polska = edtKraj->Value().trimmed().toUpper() == QLatin1String("POLSKA");
-        return c == u' ' || c == u'-' || ZnakCyfra(c) || (!polska && ZnakLacinski(c));
-    });
     FiltrujKlawisze(edtNIP, Litery(u"-", true, false));
     FiltrujKlawisze(edtPesel, [](QChar c) { return ZnakCyfra(c); });
 
@@ -252,6 +242,11 @@ QList<QWidget*> TfrmPodatnicyEdytor::Panele() const
             panDanePodatnik,    panDanePodatnik2,    panDanePodatnikUS, panDanePodatnik4,
             panDanePodatnik6,   panDanePodatnikWojPowGmina, panDaneCzyKonto,  panDaneKonto,
             panDaneCzyTelefonEmail, panDaneTelefonEmail};
+}
+
+PolaAdresu TfrmPodatnicyEdytor::Adres() const
+{
+    return {edtKraj, edtKodPocztowy, edtMiejscowosc, edtUlica, edtNrDomu, edtNrLokalu, edtWojewodztwo, edtPowiat, edtGmina};
 }
 
 void TfrmPodatnicyEdytor::UlozPanele()
@@ -321,20 +316,7 @@ bool TfrmPodatnicyEdytor::eventFilter(QObject* watched, QEvent* event)
     return TwzEdytor::eventFilter(watched, event);
 }
 
-void TfrmPodatnicyEdytor::UstawKraj()
-{
-    const bool polska = edtKraj->Value().trimmed().toUpper() == QLatin1String("POLSKA");
-    for (QComboBox* c : {edtWojewodztwo, edtPowiat, edtGmina}) {
-        if (!polska) {
-            if (c->isEditable())
-                c->setEditText(QString());
-            else
-                c->setCurrentIndex(0);
-        }
-        c->setEnabled(polska);
-    }
-    edtKodPocztowy->setMaxLength(polska ? 6 : 10);
-}
+void TfrmPodatnicyEdytor::UstawKraj() { UstawKrajAdresu(Adres()); }
 
 void TfrmPodatnicyEdytor::UstawRezydenta()
 {
@@ -515,22 +497,11 @@ void TfrmPodatnicyEdytor::btnPobierzGusClick()
     }
     if (fCzyPracownikEdit)
         return;
-    auto wstaw = [](const QString& wartosc, const std::function<void(const QString&)>& ustaw) {
-        if (!wartosc.trimmed().isEmpty())
-            ustaw(wartosc);
-    };
-    wstaw(dane.imie, [this](const QString& v) { edtImie->setText(v); });
-    wstaw(dane.nazwisko, [this](const QString& v) { edtNazwisko->setText(v); });
-    wstaw(dane.wojewodztwo, [this](const QString& v) { WybierzPozycje(edtWojewodztwo, v.toLower()); });
-    wstaw(dane.powiat, [this](const QString& v) { edtPowiat->setEditText(v); });
-    wstaw(dane.gmina, [this](const QString& v) { edtGmina->setEditText(v); });
-    wstaw(dane.kodPocztowy, [this](const QString& v) { edtKodPocztowy->setText(v); });
-    wstaw(dane.miejscowosc, [this](const QString& v) { edtMiejscowosc->setEditText(v); });
-    wstaw(dane.ulica, [this](const QString& v) { edtUlica->setEditText(v); });
-    wstaw(dane.nrDomu, [this](const QString& v) { edtNrDomu->setText(v); });
-    wstaw(dane.nrLokalu, [this](const QString& v) { edtNrLokalu->setText(v); });
-    wstaw(dane.email, [this](const QString& v) { edtEmail->setText(v); });
-    wstaw(dane.telefon, [this](const QString& v) { edtTelefon->setText(v); });
+    WstawNiepuste(edtImie, dane.imie);
+    WstawNiepuste(edtNazwisko, dane.nazwisko);
+    WstawAdresGUS(Adres(), dane);
+    WstawNiepuste(edtEmail, dane.email);
+    WstawNiepuste(edtTelefon, dane.telefon);
 }
 
 void TfrmPodatnicyEdytor::btnWstawDanePodatnikaClick()
@@ -569,16 +540,7 @@ void TfrmPodatnicyEdytor::Image1DblClick()
         if (!urzedy.isEmpty())
             edtUrzadSkarbowy->SetValue(urzedy.text(QStringLiteral("NAZWA")));
     }
-    edtKraj->SetValue(QStringLiteral("POLSKA"));
-    UstawKraj();
-    edtWojewodztwo->setCurrentIndex(1);
-    edtPowiat->setEditText(QStringLiteral("Wrocław"));
-    edtGmina->setEditText(QStringLiteral("Wrocław"));
-    edtMiejscowosc->setEditText(QStringLiteral("Wrocław"));
-    edtUlica->setEditText(QStringLiteral("Rynek"));
-    edtNrDomu->setText(QStringLiteral("1"));
-    edtNrLokalu->clear();
-    edtKodPocztowy->setText(QStringLiteral("50-101"));
+    WstawPrzykladowyAdres(Adres());
 }
 
 bool TfrmPodatnicyEdytor::Blad(const QString& tekst, QWidget* pole) { return BladPola(tekst, pole); }
@@ -623,14 +585,9 @@ bool TfrmPodatnicyEdytor::SprawdzDane()
     if (!panDanePodatnik2->isHidden())
         imiona << Imie{edtImieOjca, "Imię ojca", true} << Imie{edtImieMatki, "Imię matki", true}
                << Imie{edtMiejsceUrodzenia, "Miejsce urodzenia", false};
-    for (const Imie& i : imiona) {
-        const QString tekst = i.pole->text().trimmed();
-        const QString nazwa = QString::fromUtf8(i.nazwa);
-        if (tekst.isEmpty())
-            return Blad(QStringLiteral("Pole \"%1\" nie może być puste.").arg(nazwa), i.pole);
-        if (i.dlugosc && tekst.size() < 2)
-            return Blad(QStringLiteral("Pole \"%1\" musi mieć conajmniej 2 znaki.").arg(nazwa), i.pole);
-    }
+    for (const Imie& i : imiona)
+        if (!NazwaPola(i.pole, QString::fromUtf8(i.nazwa), i.dlugosc))
+            return false;
     // 5. The tax office.
     if (!panDanePodatnikUS->isHidden() && !fCzyNierezydentIFTEdit && puste(edtUrzadSkarbowy->Value()))
         return Blad(QStringLiteral("Pole wyboru \"Urząd skarbowy\" nie może być puste."), edtUrzadSkarbowy);
@@ -642,26 +599,9 @@ bool TfrmPodatnicyEdytor::SprawdzDane()
     if (rok > RokPodatkowy - 18
         && !Pytanie(QStringLiteral("Podany rok urodzenia spowoduje rozliczenie osoby niepełnoletniej."), edDataUr_r))
         return false;
-    // 7. The address.
-    if (puste(edtKraj->Value()))
-        return Blad(QStringLiteral("Pole \"Kraj\" nie może być puste."), edtKraj);
-    if (puste(edtKodPocztowy->text()))
-        return Blad(QStringLiteral("Pole \"Kod pocztowy\" nie może być puste."), edtKodPocztowy);
-    static const QRegularExpression wzor(QStringLiteral("^[0-9]{2}-[0-9]{3}$"));
-    if (!wzor.match(edtKodPocztowy->text()).hasMatch())
-        return Blad(QStringLiteral("Błędny format kodu pocztowego! Poprawny wzór to 00-000."), edtKodPocztowy);
-    if (puste(edtMiejscowosc->currentText()))
-        return Blad(QStringLiteral("Pole \"Miejscowość\" nie może być puste."), edtMiejscowosc);
-    if (puste(edtNrDomu->text()))
-        return Blad(QStringLiteral("Pole \"Nr domu\" nie może być puste."), edtNrDomu);
-    // 8. Province, county, commune.
-    if (!panDanePodatnikWojPowGmina->isHidden()) {
-        const std::pair<QComboBox*, const char*> pola[] = {
-            {edtWojewodztwo, "Województwo"}, {edtPowiat, "Powiat"}, {edtGmina, "Gmina"}};
-        for (const auto& [pole, nazwa] : pola)
-            if (pole->isEnabled() && puste(pole->currentText()))
-                return Blad(QStringLiteral("Pole \"%1\" nie może być puste.").arg(QString::fromUtf8(nazwa)), pole);
-    }
+    // 7.-8. The address; province, county and commune where their panel shows.
+    if (!SprawdzAdres(Adres(), !panDanePodatnikWojPowGmina->isHidden()))
+        return false;
     // 9. Phone and e-mail are tested only; they are stored as typed.
     if (Glowna().opcje().opcje_czyTelefonEmail) {
         QString telefon = edtTelefon->text().trimmed();

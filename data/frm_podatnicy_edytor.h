@@ -85,6 +85,7 @@ public:
 
     // The panels of the table, in their order.
     QList<QWidget*> Panele() const;
+    PolaAdresu Adres() const;
     void UlozPanele();
     void UstawKraj();
     void UstawRezydenta();

@@ -11,55 +11,12 @@
 #include "platform/shell/services.h"
 
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 
 namespace davevo {
 
 namespace {
-
-bool Polska(const TfrmPracodawcyEdytor& e) { return e.edtKraj->Value().trimmed().toUpper() == QLatin1String("POLSKA"); }
-
-// One address column and the editor's field for it.
-struct PoleAdresu {
-    const char* kolumna;
-    std::function<QString(const TfrmPracodawcyEdytor&)> tekst;
-    std::function<void(TfrmPracodawcyEdytor&, const QString&)> wstaw;
-};
-
-template <QLineEdit* TfrmPracodawcyEdytor::*pole>
-PoleAdresu Edycja(const char* kolumna)
-{
-    return {kolumna, [](const TfrmPracodawcyEdytor& e) { return (e.*pole)->text(); },
-            [](TfrmPracodawcyEdytor& e, const QString& v) { (e.*pole)->setText(v); }};
-}
-
-const std::vector<PoleAdresu>& PolaAdresu()
-{
-    using E = TfrmPracodawcyEdytor;
-    static const std::vector<PoleAdresu> pola = {
-        {"KRAJ", [](const E& e) { return e.edtKraj->Value(); }, [](E& e, const QString& v) { e.edtKraj->SetValue(v); }},
-        {"WOJEWODZTWO", [](const E& e) { return e.edtWojewodztwo->currentText(); },
-         [](E& e, const QString& v) { WybierzPozycje(e.edtWojewodztwo, v); }},
-        Edycja<&E::edtPowiat>("POWIAT"),
-        Edycja<&E::edtGmina>("GMINA"),
-        Edycja<&E::edtUlica>("ULICA"),
-        Edycja<&E::edtNrDomu>("NRDOMU"),
-        Edycja<&E::edtNrLokalu>("NRLOKALU"),
-        Edycja<&E::edtMiejscowosc>("MIEJSCOWOSC"),
-        Edycja<&E::edtKodPocztowy>("KODPOCZTOWY"),
-    };
-    return pola;
-}
-
-void ZapiszAdres(const TfrmPracodawcyEdytor& e, db::Dataset& adresy, bool przycinaj)
-{
-    for (const PoleAdresu& p : PolaAdresu()) {
-        const QString v = p.tekst(e);
-        adresy.setValue(QLatin1String(p.kolumna), przycinaj ? v.trimmed() : v);
-    }
-}
 
 // The payer columns of the editor, always trimmed.
 void ZapiszPracodawce(const TfrmPracodawcyEdytor& e, db::Dataset& p)
@@ -151,15 +108,7 @@ TfrmPracodawcyEdytor::TfrmPracodawcyEdytor(QWidget* owner) : TwzEdytor(owner)
     FiltrujKlawisze(edtImie, Litery(u" -"));
     FiltrujKlawisze(edtNazwisko, Litery(u" -"));
     FiltrujKlawisze(edtNazwa, Litery(u" !$&+,-.@", true));
-    FiltrujKlawisze(edtKodPocztowy, [this](QChar c) {
-        return c == u' ' || c == u'-' || ZnakCyfra(c) || (!Polska(*this) && ZnakLacinski(c));
-    });
-    FiltrujKlawisze(edtMiejscowosc, Litery(u" -."));
-    FiltrujKlawisze(edtUlica, Litery(u" ,-.:", true));
-    FiltrujKlawisze(edtNrDomu, Litery(u" -/", true, false));
-    FiltrujKlawisze(edtNrLokalu, Litery(u" /", true, false));
-    FiltrujKlawisze(edtPowiat, Litery(u" -."));
-    FiltrujKlawisze(edtGmina, Litery(u" -."));
+    FiltrujKlawiszeAdresu(Adres());
 
     connect(rbOsobaFiz, &QRadioButton::clicked, this, [this] { UstawRodzajPlatnika(); });
     connect(rbOsobaNieFiz, &QRadioButton::clicked, this, [this] { UstawRodzajPlatnika(); });
@@ -170,6 +119,11 @@ TfrmPracodawcyEdytor::TfrmPracodawcyEdytor(QWidget* owner) : TwzEdytor(owner)
     rbOsobaFiz->setEnabled(true);
     PodlaczSlownik<TfrmUrzedySkarboweBrow>(this, edtUrzadSkarbowy);
     PodlaczSlownik<TfrmKrajeBrow>(this, edtKraj);
+}
+
+PolaAdresu TfrmPracodawcyEdytor::Adres() const
+{
+    return {edtKraj, edtKodPocztowy, edtMiejscowosc, edtUlica, edtNrDomu, edtNrLokalu, edtWojewodztwo, edtPowiat, edtGmina};
 }
 
 void TfrmPracodawcyEdytor::showEvent(QShowEvent* event)
@@ -213,18 +167,7 @@ void TfrmPracodawcyEdytor::UstawRodzajPlatnika()
     edtNazwa->setEnabled(!fizyczna);
 }
 
-void TfrmPracodawcyEdytor::UstawKraj()
-{
-    const bool polska = Polska(*this);
-    if (!polska) {
-        edtWojewodztwo->setCurrentIndex(0);
-        edtPowiat->clear();
-        edtGmina->clear();
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{edtWojewodztwo, edtPowiat, edtGmina})
-        w->setEnabled(polska);
-    edtKodPocztowy->setMaxLength(polska ? 6 : 10);
-}
+void TfrmPracodawcyEdytor::UstawKraj() { UstawKrajAdresu(Adres()); }
 
 void TfrmPracodawcyEdytor::btnPobierzGusClick()
 {
@@ -233,23 +176,11 @@ void TfrmPracodawcyEdytor::btnPobierzGusClick()
         KomunikatOK(dane.blad, 1);
         return;
     }
-    auto wstaw = [](const QString& wartosc, const std::function<void(const QString&)>& ustaw) {
-        if (!wartosc.trimmed().isEmpty())
-            ustaw(wartosc);
-    };
-    wstaw(dane.imie, [this](const QString& v) { edtImie->setText(v); });
-    wstaw(dane.nazwisko, [this](const QString& v) { edtNazwisko->setText(v); });
-    wstaw(dane.nazwa, [this](const QString& v) { edtNazwa->setText(v); });
-    if (!fCzyPlatnikIFTEdit)
-        return;
-    wstaw(dane.wojewodztwo, [this](const QString& v) { WybierzPozycje(edtWojewodztwo, v.toLower()); });
-    wstaw(dane.powiat, [this](const QString& v) { edtPowiat->setText(v); });
-    wstaw(dane.gmina, [this](const QString& v) { edtGmina->setText(v); });
-    wstaw(dane.kodPocztowy, [this](const QString& v) { edtKodPocztowy->setText(v); });
-    wstaw(dane.miejscowosc, [this](const QString& v) { edtMiejscowosc->setText(v); });
-    wstaw(dane.ulica, [this](const QString& v) { edtUlica->setText(v); });
-    wstaw(dane.nrDomu, [this](const QString& v) { edtNrDomu->setText(v); });
-    wstaw(dane.nrLokalu, [this](const QString& v) { edtNrLokalu->setText(v); });
+    WstawNiepuste(edtImie, dane.imie);
+    WstawNiepuste(edtNazwisko, dane.nazwisko);
+    WstawNiepuste(edtNazwa, dane.nazwa);
+    if (fCzyPlatnikIFTEdit)
+        WstawAdresGUS(Adres(), dane);
 }
 
 void TfrmPracodawcyEdytor::Image1DblClick()
@@ -264,18 +195,8 @@ void TfrmPracodawcyEdytor::Image1DblClick()
                          + QString::number(1000 + los.bounded(9000)));
     for (QComboBox* c : {edDataUr_d, edDataUr_m, edDataUr_r})
         c->setCurrentIndex(0);
-    if (!fCzyPlatnikIFTEdit)
-        return;
-    edtKraj->SetValue(QStringLiteral("POLSKA"));
-    UstawKraj();
-    edtKodPocztowy->setText(QStringLiteral("50-101"));
-    edtMiejscowosc->setText(QStringLiteral("Wrocław"));
-    edtUlica->setText(QStringLiteral("Rynek"));
-    edtNrDomu->setText(QStringLiteral("1"));
-    edtNrLokalu->clear();
-    edtWojewodztwo->setCurrentIndex(1);
-    edtPowiat->setText(QStringLiteral("Wrocław"));
-    edtGmina->setText(QStringLiteral("Wrocław"));
+    if (fCzyPlatnikIFTEdit)
+        WstawPrzykladowyAdres(Adres());
 }
 
 bool TfrmPracodawcyEdytor::SprawdzDane()
@@ -287,45 +208,15 @@ bool TfrmPracodawcyEdytor::SprawdzDane()
         return BladPola(QStringLiteral("Pole \"NIP\" zawiera za mało znaków."), edtPeselNip);
     if (SprawdzNIP(nip) == -1 && !PytaniePoprawic(QStringLiteral("Numer NIP jest niepoprawny."), edtPeselNip))
         return false;
-    // A name field that must hold at least two letters.
-    auto nazwa = [](QLineEdit* pole, const QString& etykieta) {
-        const QString t = pole->text().trimmed();
-        if (t.isEmpty())
-            return BladPola(QStringLiteral("Pole \"%1\" nie może być puste.").arg(etykieta), pole);
-        if (t.size() < 2)
-            return BladPola(QStringLiteral("Pole \"%1\" musi mieć conajmniej 2 znaki.").arg(etykieta), pole);
-        return true;
-    };
     if (!rbOsobaFiz->isChecked()) {
-        if (!nazwa(edtNazwa, QStringLiteral("Nazwa firmy")))
+        if (!NazwaPola(edtNazwa, QStringLiteral("Nazwa firmy")))
             return false;
-    } else if (!nazwa(edtImie, QStringLiteral("Pierwsze imię")) || !nazwa(edtNazwisko, QStringLiteral("Nazwisko"))) {
+    } else if (!NazwaPola(edtImie, QStringLiteral("Pierwsze imię")) || !NazwaPola(edtNazwisko, QStringLiteral("Nazwisko"))) {
         return false;
     }
     if (!panDaneUrzad->isHidden() && edtUrzadSkarbowy->Value().trimmed().isEmpty())
         return BladPola(QStringLiteral("Pole wyboru \"Urząd skarbowy\" nie może być puste."), edtUrzadSkarbowy);
-    if (!fCzyPlatnikIFTEdit)
-        return true;
-    auto wymagane = [](QWidget* pole, const QString& tekst, const QString& etykieta) {
-        return !tekst.trimmed().isEmpty() || BladPola(QStringLiteral("Pole \"%1\" nie może być puste.").arg(etykieta), pole);
-    };
-    if (!wymagane(edtKraj, edtKraj->Value(), QStringLiteral("Kraj"))
-        || !wymagane(edtKodPocztowy, edtKodPocztowy->text(), QStringLiteral("Kod pocztowy")))
-        return false;
-    static const QRegularExpression wzor(QStringLiteral("^[0-9]{2}-[0-9]{3}$"));
-    if (!wzor.match(edtKodPocztowy->text()).hasMatch())
-        return BladPola(QStringLiteral("Błędny format kodu pocztowego! Poprawny wzór to 00-000."), edtKodPocztowy);
-    if (!wymagane(edtMiejscowosc, edtMiejscowosc->text(), QStringLiteral("Miejscowość"))
-        || !wymagane(edtNrDomu, edtNrDomu->text(), QStringLiteral("Nr domu")))
-        return false;
-    const std::tuple<QWidget*, QString, const char*> zalezne[] = {
-        {edtWojewodztwo, edtWojewodztwo->currentText(), "Województwo"},
-        {edtPowiat, edtPowiat->text(), "Powiat"},
-        {edtGmina, edtGmina->text(), "Gmina"}};
-    for (const auto& [pole, tekst, etykieta] : zalezne)
-        if (pole->isEnabled() && !wymagane(pole, tekst, QString::fromUtf8(etykieta)))
-            return false;
-    return true;
+    return !fCzyPlatnikIFTEdit || SprawdzAdres(Adres());
 }
 
 // --- list ---
@@ -406,7 +297,7 @@ void TfrmPracodawcyBrow::Dodaj()
     // that every payer has one.
     ZapiszOsobeWTransakcji(baza, [&] {
         adresy.append();
-        ZapiszAdres(*e, adresy, true);
+        ZapiszAdres(e->Adres(), adresy, true);
         adresy.post();
         pracodawcy.append();
         ZapiszPracodawce(*e, pracodawcy);
@@ -438,8 +329,7 @@ void TfrmPracodawcyBrow::Edytuj()
         if (!adresy.active())
             adresy.open();
         if (adresy.locate(QStringLiteral("ID"), p.value(QStringLiteral("ID_ADRES"))))
-            for (const PoleAdresu& pole : PolaAdresu())
-                pole.wstaw(*e, adresy.text(QLatin1String(pole.kolumna)).trimmed());
+            WczytajAdres(e->Adres(), adresy, true);
     }
     e->ShowModal();
     if (!e->EdytorIsOK())
@@ -451,7 +341,7 @@ void TfrmPracodawcyBrow::Edytuj()
         // The stored address is touched only where it was shown.
         if (fCzyPlatnikIFTBrow && adresy.locate(QStringLiteral("ID"), p.value(QStringLiteral("ID_ADRES")))) {
             adresy.edit();
-            ZapiszAdres(*e, adresy, false);
+            ZapiszAdres(e->Adres(), adresy, false);
             adresy.post();
         }
     });

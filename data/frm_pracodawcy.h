@@ -50,6 +50,7 @@ public:
 
     bool CzyMoznaZatwierdzic() override { return true; }
     bool SprawdzDane() override;
+    PolaAdresu Adres() const;
 
     // A natural person has names and a date of birth, any other payer a
     // company name.

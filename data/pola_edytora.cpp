@@ -1,10 +1,12 @@
 #include "data/pola_edytora.h"
 
+#include "data/dane_gus.h"
 #include "data/komunikat.h"
 #include "data/parametry_podatkowe.h"
 #include "data/weryfikacja.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 namespace davevo {
 
@@ -205,6 +207,146 @@ bool PytaniePoprawic(const QString& tekst, QWidget* pole)
         return false;
     }
     return true;
+}
+
+QString TekstPola(const QWidget* pole)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(pole))
+        return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(pole))
+        return c->currentText();
+    if (auto* s = qobject_cast<const TVevavuComboString*>(pole))
+        return s->Value();
+    return QString();
+}
+
+void UstawTekstPola(QWidget* pole, const QString& tekst)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(pole))
+        e->setText(tekst);
+    else if (auto* c = qobject_cast<QComboBox*>(pole))
+        WybierzPozycje(c, tekst);
+    else if (auto* s = qobject_cast<TVevavuComboString*>(pole))
+        s->SetValue(tekst);
+}
+
+void WstawNiepuste(QWidget* pole, const QString& tekst)
+{
+    if (!tekst.trimmed().isEmpty())
+        UstawTekstPola(pole, tekst);
+}
+
+bool PoleWymagane(QWidget* pole, const QString& etykieta)
+{
+    return !TekstPola(pole).trimmed().isEmpty()
+           || BladPola(QStringLiteral("Pole \"%1\" nie może być puste.").arg(etykieta), pole);
+}
+
+bool NazwaPola(QLineEdit* pole, const QString& etykieta, bool dwaZnaki)
+{
+    if (!PoleWymagane(pole, etykieta))
+        return false;
+    return !dwaZnaki || pole->text().trimmed().size() >= 2
+           || BladPola(QStringLiteral("Pole \"%1\" musi mieć conajmniej 2 znaki.").arg(etykieta), pole);
+}
+
+std::vector<std::pair<const char*, QWidget*>> KolumnyAdresu(const PolaAdresu& a)
+{
+    return {{"KRAJ", a.kraj},         {"WOJEWODZTWO", a.wojewodztwo}, {"POWIAT", a.powiat},
+            {"GMINA", a.gmina},       {"ULICA", a.ulica},             {"NRDOMU", a.nrDomu},
+            {"NRLOKALU", a.nrLokalu}, {"MIEJSCOWOSC", a.miejscowosc}, {"KODPOCZTOWY", a.kodPocztowy}};
+}
+
+bool AdresWPolsce(const PolaAdresu& a) { return a.kraj->Value().trimmed().toUpper() == QLatin1String("POLSKA"); }
+
+void FiltrujKlawiszeAdresu(const PolaAdresu& a)
+{
+    TVevavuComboString* kraj = a.kraj;
+    FiltrujKlawisze(a.kodPocztowy, [kraj](QChar c) {
+        const bool polska = kraj->Value().trimmed().toUpper() == QLatin1String("POLSKA");
+        return c == u' ' || c == u'-' || ZnakCyfra(c) || (!polska && ZnakLacinski(c));
+    });
+    for (QWidget* w : {a.miejscowosc, a.powiat, a.gmina})
+        FiltrujKlawisze(w, Litery(u" -."));
+    FiltrujKlawisze(a.ulica, Litery(u" ,-.:", true));
+    FiltrujKlawisze(a.nrDomu, Litery(u" -/", true, false));
+    FiltrujKlawisze(a.nrLokalu, Litery(u" /", true, false));
+}
+
+void UstawKrajAdresu(const PolaAdresu& a)
+{
+    const bool polska = AdresWPolsce(a);
+    for (QWidget* w : {static_cast<QWidget*>(a.wojewodztwo), a.powiat, a.gmina}) {
+        if (!polska) {
+            auto* c = qobject_cast<QComboBox*>(w);
+            if (c && !c->isEditable())
+                c->setCurrentIndex(0);
+            else
+                UstawTekstPola(w, QString());
+        }
+        w->setEnabled(polska);
+    }
+    a.kodPocztowy->setMaxLength(polska ? 6 : 10);
+}
+
+bool SprawdzAdres(const PolaAdresu& a, bool wojewodztwoPowiatGmina)
+{
+    if (!PoleWymagane(a.kraj, QStringLiteral("Kraj")) || !PoleWymagane(a.kodPocztowy, QStringLiteral("Kod pocztowy")))
+        return false;
+    static const QRegularExpression wzor(QStringLiteral("^[0-9]{2}-[0-9]{3}$"));
+    if (!wzor.match(a.kodPocztowy->text()).hasMatch())
+        return BladPola(QStringLiteral("Błędny format kodu pocztowego! Poprawny wzór to 00-000."), a.kodPocztowy);
+    if (!PoleWymagane(a.miejscowosc, QStringLiteral("Miejscowość")) || !PoleWymagane(a.nrDomu, QStringLiteral("Nr domu")))
+        return false;
+    if (!wojewodztwoPowiatGmina)
+        return true;
+    const std::pair<QWidget*, const char*> pola[] = {
+        {a.wojewodztwo, "Województwo"}, {a.powiat, "Powiat"}, {a.gmina, "Gmina"}};
+    for (const auto& [pole, etykieta] : pola)
+        if (pole->isEnabled() && !PoleWymagane(pole, QString::fromUtf8(etykieta)))
+            return false;
+    return true;
+}
+
+void WstawAdresGUS(const PolaAdresu& a, const DaneGUS& dane)
+{
+    WstawNiepuste(a.wojewodztwo, dane.wojewodztwo.toLower());
+    WstawNiepuste(a.powiat, dane.powiat);
+    WstawNiepuste(a.gmina, dane.gmina);
+    WstawNiepuste(a.kodPocztowy, dane.kodPocztowy);
+    WstawNiepuste(a.miejscowosc, dane.miejscowosc);
+    WstawNiepuste(a.ulica, dane.ulica);
+    WstawNiepuste(a.nrDomu, dane.nrDomu);
+    WstawNiepuste(a.nrLokalu, dane.nrLokalu);
+}
+
+void WstawPrzykladowyAdres(const PolaAdresu& a)
+{
+    a.kraj->SetValue(QStringLiteral("POLSKA"));
+    UstawKrajAdresu(a);
+    a.wojewodztwo->setCurrentIndex(1);
+    for (QWidget* w : {a.powiat, a.gmina, a.miejscowosc})
+        UstawTekstPola(w, QStringLiteral("Wrocław"));
+    UstawTekstPola(a.ulica, QStringLiteral("Rynek"));
+    a.nrDomu->setText(QStringLiteral("1"));
+    a.nrLokalu->clear();
+    a.kodPocztowy->setText(QStringLiteral("50-101"));
+}
+
+void WczytajAdres(const PolaAdresu& a, const db::Dataset& adresy, bool przycinaj)
+{
+    for (const auto& [kolumna, pole] : KolumnyAdresu(a)) {
+        const QString v = adresy.text(QLatin1String(kolumna));
+        UstawTekstPola(pole, przycinaj ? v.trimmed() : v);
+    }
+}
+
+void ZapiszAdres(const PolaAdresu& a, db::Dataset& adresy, bool przycinaj)
+{
+    for (const auto& [kolumna, pole] : KolumnyAdresu(a)) {
+        const QString v = TekstPola(pole);
+        adresy.setValue(QLatin1String(kolumna), przycinaj ? v.trimmed() : v);
+    }
 }
 
 void KolorWylaczonychPol(QWidget* okno)

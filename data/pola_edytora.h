@@ -2,7 +2,8 @@
 
 // The fields of the register editors made one way: edit boxes, lists and
 // dictionary combos at their places, the keys each field accepts, the date
-// of birth as three lists, and the provinces.
+// of birth as three lists, the provinces, and the address with its checks
+// and its ADRES row.
 
 #include "data/wz_browser.h"
 #include "data/wz_forma.h"
@@ -13,8 +14,12 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace davevo {
+
+struct DaneGUS;
 
 inline constexpr int kLewaPola = 16;   // left edge of a field's label
 inline constexpr int kPolePola = 170;  // left edge of a field
@@ -69,6 +74,54 @@ bool BladPola(const QString& tekst, QWidget* pole);
 // A doubtful value: "Poprawię" moves the focus to the field and answers
 // false, "Zapisz jak jest" answers true.
 bool PytaniePoprawic(const QString& tekst, QWidget* pole);
+
+// The text of an edit box, a list or a dictionary combo.
+QString TekstPola(const QWidget* pole);
+// An edit box or a dictionary combo takes the text, a list as
+// WybierzPozycje.
+void UstawTekstPola(QWidget* pole, const QString& tekst);
+// A value brought from elsewhere replaces the field's text only when it is
+// not blank.
+void WstawNiepuste(QWidget* pole, const QString& tekst);
+
+// A field that must not be blank; the message names it by its label.
+bool PoleWymagane(QWidget* pole, const QString& etykieta);
+// A name: not blank and, when told, two characters at least.
+bool NazwaPola(QLineEdit* pole, const QString& etykieta, bool dwaZnaki = true);
+
+// The address fields of a register editor. The town, street, county and
+// commune are edit boxes in one editor and lists of suggestions in another.
+struct PolaAdresu {
+    TVevavuComboString* kraj = nullptr;
+    QLineEdit* kodPocztowy = nullptr;
+    QWidget* miejscowosc = nullptr;
+    QWidget* ulica = nullptr;
+    QLineEdit* nrDomu = nullptr;
+    QLineEdit* nrLokalu = nullptr;
+    QComboBox* wojewodztwo = nullptr;
+    QWidget* powiat = nullptr;
+    QWidget* gmina = nullptr;
+};
+
+// Each ADRES column with its field.
+std::vector<std::pair<const char*, QWidget*>> KolumnyAdresu(const PolaAdresu& adres);
+bool AdresWPolsce(const PolaAdresu& adres);
+// The keys each address field accepts; the postal code takes letters only
+// abroad.
+void FiltrujKlawiszeAdresu(const PolaAdresu& adres);
+// Outside Poland there is no province, county or commune (emptied and
+// closed), and the postal code may be longer.
+void UstawKrajAdresu(const PolaAdresu& adres);
+// The address checks in the order of the fields, the province, county and
+// commune (those open) when asked; the first failure is shown, false.
+bool SprawdzAdres(const PolaAdresu& adres, bool wojewodztwoPowiatGmina = true);
+// The address the register of businesses gave, its blank parts left out.
+void WstawAdresGUS(const PolaAdresu& adres, const DaneGUS& dane);
+// A sample address for trying an editor out.
+void WstawPrzykladowyAdres(const PolaAdresu& adres);
+// The fields from an ADRES row and back, trimmed when told.
+void WczytajAdres(const PolaAdresu& adres, const db::Dataset& adresy, bool przycinaj);
+void ZapiszAdres(const PolaAdresu& adres, db::Dataset& adresy, bool przycinaj);
 
 // Enter confirms and Escape cancels the editor; true when the key was one
 // of them.
