@@ -1,7 +1,6 @@
 #include "data/baza_danych.h"
 #include "data/frm_dzieci.h"
-#include "data/okno_glowne.h"
-#include "tests/data/slowniki_fixture.h"
+#include "tests/data/rejestry_fixture.h"
 
 #include <QSqlQuery>
 
@@ -13,27 +12,18 @@ namespace {
 
 QString u(const char* t) { return QString::fromUtf8(t); }
 
-class DzieciTest : public ::testing::Test {
+class DzieciTest : public test::RejestrZOknemTest<> {
 protected:
     void SetUp() override
     {
-        InstalujGlowna(&glowna);
+        RejestrZOknemTest::SetUp();
         baza.modul->conPolaczenie.exec(
             "INSERT INTO DZIECKO (NAZWISKO, IMIE, PESEL, DATA_UR, PESEL_NIP_PODATNIKA, PESEL_NIP_MALZONKA) VALUES "
             "('Kowalska', 'Ala', '15230112345', '2015-03-01 00:00:00', '44051401359', ''), "
             "('Kowalski', 'Olek', '', '1905-06-07 00:00:00', '44051401359', '02070803628'), "
             "('Nowak', 'Ola', '', '2012-01-01 00:00:00', '80010112345', '')");
     }
-    void TearDown() override { InstalujGlowna(nullptr); }
 
-    QStringList kolumna(const QString& sql)
-    {
-        QStringList w;
-        QSqlQuery q = baza.modul->conPolaczenie.exec(sql);
-        while (q.next())
-            w << q.value(0).toString();
-        return w;
-    }
     QStringList imiona(TfrmDzieciBrow& okno)
     {
         QStringList w;
@@ -42,9 +32,6 @@ protected:
             w << d.text("IMIE");
         return w;
     }
-
-    test::ModulBazy baza;
-    OknoGlowneProste glowna;
 };
 
 } // namespace
@@ -114,8 +101,7 @@ TEST_F(DzieciTest, TheEditorTakesTheDateFromAValidPeselAndChecksNamesOnlyWithout
         e.edtImie->setText(u(p.imie));
         e.edtNazwisko->setText(u(p.nazwisko));
         EXPECT_EQ(e.SprawdzDane(), p.wynik);
-        const auto& pokazane = baza.services.messages.shown;
-        EXPECT_EQ(pokazane.empty() ? QString() : pokazane.back().text, u(p.komunikat));
+        EXPECT_EQ(ostatni(), u(p.komunikat));
     }
 }
 

@@ -2,7 +2,7 @@
 #include "data/import_osob.h"
 #include "platform/db/sql_connection.h"
 #include "platform/shell/program_folder.h"
-#include "tests/data/slowniki_fixture.h"
+#include "tests/data/rejestry_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,19 +58,8 @@ private:
     db::SqlConnection c_;
 };
 
-class ImportOsobTest : public ::testing::Test {
+class ImportOsobTest : public test::RejestrTest {
 protected:
-    void SetUp() override { komunikaty.shown.clear(); }
-
-    QStringList kolumna(const QString& sql)
-    {
-        QStringList w;
-        QSqlQuery q = baza.modul->conPolaczenie.exec(sql);
-        while (q.next())
-            w << q.value(0).toString();
-        return w;
-    }
-    QString ostatni() const { return komunikaty.shown.empty() ? QString() : komunikaty.shown.back().text; }
     void dodajWRejestrze(const QString& imie, const QString& peselNip, const QString& pesel = QString())
     {
         QSqlQuery a = baza.modul->conPolaczenie.exec("INSERT INTO ADRES (KRAJ) VALUES ('POLSKA')");
@@ -79,11 +68,6 @@ protected:
             {imie, peselNip, pesel, a.lastInsertId()});
         baza.modul->tblPodatnicy.close();
     }
-    QString plik(const char* nazwa) const { return QDir(katalog.path()).filePath(QLatin1String(nazwa)); }
-
-    test::ModulBazy baza;
-    test::ScriptedMessages& komunikaty = baza.services.messages;
-    QTemporaryDir katalog;
 };
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "data/baza_danych.h"
 #include "data/frm_podatnicy.h"
 #include "data/frm_podatnicy_edytor.h"
-#include "data/okno_glowne.h"
 #include "platform/shell/program_folder.h"
-#include "tests/data/slowniki_fixture.h"
+#include "tests/data/rejestry_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,23 +44,8 @@ public:
     void OtworzRachunekIRB(const QString& n) override { irb << n; }
 };
 
-class PodatnicyTest : public ::testing::Test {
+class PodatnicyTest : public test::RejestrZOknemTest<OknoGlowneTestowe> {
 protected:
-    void SetUp() override
-    {
-        komunikaty.shown.clear();
-        InstalujGlowna(&glowna);
-    }
-    void TearDown() override { InstalujGlowna(nullptr); }
-
-    QStringList kolumna(const QString& sql)
-    {
-        QStringList w;
-        QSqlQuery q = baza.modul->conPolaczenie.exec(sql);
-        while (q.next())
-            w << q.value(0).toString();
-        return w;
-    }
     QStringList teksty() const
     {
         QStringList t;
@@ -69,10 +53,6 @@ protected:
             t << m.text;
         return t;
     }
-
-    test::ModulBazy baza;
-    test::ScriptedMessages& komunikaty = baza.services.messages;
-    OknoGlowneTestowe glowna;
 };
 
 } // namespace
@@ -133,7 +113,7 @@ TEST_F(PodatnicyTest, TheEditorsChecksAskOrRefuseInTheirOrder)
         Wypelnij(e);
         p.zmiana(e);
         EXPECT_EQ(e.SprawdzDane(), p.wynik);
-        EXPECT_EQ(teksty().isEmpty() ? QString() : teksty().last(), u(p.komunikat));
+        EXPECT_EQ(ostatni(), u(p.komunikat));
     }
     // The foreign country empties and locks the province, county and commune.
     TfrmPodatnicyEdytor e;

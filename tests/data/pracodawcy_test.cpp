@@ -1,10 +1,9 @@
 #include "data/baza_danych.h"
 #include "data/frm_pracodawcy.h"
 #include "data/import_osob.h"
-#include "data/okno_glowne.h"
 #include "platform/db/sql_connection.h"
 #include "platform/shell/program_folder.h"
-#include "tests/data/slowniki_fixture.h"
+#include "tests/data/rejestry_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,31 +41,7 @@ public:
     void dopiszStatySciezkaKlik(const QString& a) override { sciezka << a; }
 };
 
-class PracodawcyTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        komunikaty.shown.clear();
-        InstalujGlowna(&glowna);
-    }
-    void TearDown() override { InstalujGlowna(nullptr); }
-
-    QStringList kolumna(const QString& sql)
-    {
-        QStringList w;
-        QSqlQuery q = baza.modul->conPolaczenie.exec(sql);
-        while (q.next())
-            w << q.value(0).toString();
-        return w;
-    }
-    QString ostatni() const { return komunikaty.shown.empty() ? QString() : komunikaty.shown.back().text; }
-    QString plik(const char* nazwa) const { return QDir(katalog.path()).filePath(QLatin1String(nazwa)); }
-
-    test::ModulBazy baza;
-    test::ScriptedMessages& komunikaty = baza.services.messages;
-    OknoGlowneTestowe glowna;
-    QTemporaryDir katalog;
-};
+using PracodawcyTest = test::RejestrZOknemTest<OknoGlowneTestowe>;
 
 } // namespace
 

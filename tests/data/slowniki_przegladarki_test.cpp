@@ -2,8 +2,7 @@
 #include "data/frm_slowniki.h"
 #include "data/klasa_obliczen.h"
 #include "data/kreator_dane.h"
-#include "data/okno_glowne.h"
-#include "tests/data/slowniki_fixture.h"
+#include "tests/data/rejestry_fixture.h"
 
 #include <QSqlQuery>
 
@@ -21,11 +20,11 @@ public:
     OpcjeProgramu& opcje() override { return o; }
 };
 
-class PrzegladarkiSlownikowTest : public ::testing::Test {
+class PrzegladarkiSlownikowTest : public test::RejestrZOknemTest<OknoZOpcjami> {
 protected:
     void SetUp() override
     {
-        InstalujGlowna(&glowna);
+        RejestrZOknemTest::SetUp();
         for (const char* sql : {
                  "DELETE FROM SLOW_US", "DELETE FROM SLOW_OPP",
                  "INSERT INTO SLOW_KRAJE (NAZWA, SKROT) VALUES ('GRECJA', 'GR'), ('WYBRZEŻE KOŚCI SŁONIOWEJ ''CI''', 'CI'), "
@@ -49,12 +48,9 @@ protected:
     }
     void TearDown() override
     {
-        InstalujGlowna(nullptr);
+        RejestrZOknemTest::TearDown();
         AktualneDaneKreatora = nullptr;
     }
-
-    test::ModulBazy baza;
-    OknoZOpcjami glowna;
 };
 
 // The value a browser gives after typing the filter, and how many rows it
@@ -167,13 +163,6 @@ TEST_F(PrzegladarkiSlownikowTest, OrganisationsStartOnADrawnRowAddPadTheNumberAn
     okno.srcDane()->moveBy(2);
     EXPECT_EQ(trzeci, okno.GetWybranaAsString()) << "the row drawn is the third";
 
-    auto kolumna = [this](const char* sql) {
-        QStringList w;
-        QSqlQuery q = baza.modul->conPolaczenie.exec(u(sql));
-        while (q.next())
-            w << q.value(0).toString();
-        return w;
-    };
     baza.services.modal.handlers["frmOPPEdytor"] = [](QDialog& d) {
         auto& e = static_cast<TfrmOPPEdytor&>(d);
         e.show();
