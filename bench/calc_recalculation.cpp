@@ -3,35 +3,22 @@
 // Run: build/bin/bench_calc_recalculation
 
 #include "bench/support/bench_main.h"
-#include "calc/zestaw_obliczeniowy.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QFile>
+#include "bench/support/calc_sets.h"
 
 namespace {
 
 using namespace davevo;
+using namespace davevo::bench;
 
 std::unique_ptr<ZestawObliczeniowy> zestawPIT37()
 {
-    OpcjeDomyslne().wartosci = OpcjeBezOkien();
-    auto zestaw = std::make_unique<ZestawObliczeniowy>();
-    zestaw->Zbuduj(ParsujOpisZestawu({QStringLiteral("--form"), QStringLiteral("PIT-37"), QStringLiteral("--spouse"),
-                                      QStringLiteral("--attach"), QStringLiteral("PIT/O"), QStringLiteral("--attach"),
-                                      QStringLiteral("PIT/D"), QStringLiteral("--attach"), QStringLiteral("PIT-2K")}));
-    QFile wartosci(QStringLiteral(DAVEVO_SOURCE_DIR "/tests/calc/data/pit37_whole_set.values.tsv"));
-    if (wartosci.open(QIODevice::ReadOnly))
-        zestaw->UstawZTekstu(QString::fromUtf8(wartosci.readAll()), wartosci.fileName());
-    zestaw->PrzeliczListe();
-    return zestaw;
+    return ObliczonyZestaw(QStringLiteral("--form PIT-37 --spouse --attach PIT/O --attach PIT/D --attach PIT-2K"),
+                           WartosciScenariusza("pit37_whole_set.values.tsv"));
 }
 
 void FullRecalculation(benchmark::State& state)
 {
-    auto zestaw = zestawPIT37();
-    for (auto _ : state)
-        zestaw->PrzeliczListe();
+    PelnePrzeliczenie(state, zestawPIT37().get());
 }
 BENCHMARK(FullRecalculation)->Unit(benchmark::kMicrosecond);
 
@@ -39,15 +26,7 @@ BENCHMARK(FullRecalculation)->Unit(benchmark::kMicrosecond);
 // other attachments and the return, as the on-screen form does after an edit.
 void OneCellEdit(benchmark::State& state)
 {
-    auto zestaw = zestawPIT37();
-    TVXTReport* pitO = zestaw->Raport(QStringLiteral("PIT/O"));
-    TVXTCustomCell* internet = pitO->GetCell(QStringLiteral("kom_pitO_internet_podatnik"));
-    double kwota = 100;
-    for (auto _ : state) {
-        kwota = kwota == 100 ? 200 : 100;
-        internet->SetAsFloat(kwota);
-        pitO->CalcData(internet);
-    }
+    EdycjaKomorki(state, zestawPIT37().get(), "PIT/O", "kom_pitO_internet_podatnik", 100, 200);
 }
 BENCHMARK(OneCellEdit)->Unit(benchmark::kMicrosecond);
 

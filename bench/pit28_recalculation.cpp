@@ -3,13 +3,12 @@
 // Run: build/bin/bench_pit28_recalculation
 
 #include "bench/support/bench_main.h"
-#include "calc/zestaw_obliczeniowy.h"
-
-#include <benchmark/benchmark.h>
+#include "bench/support/calc_sets.h"
 
 namespace {
 
 using namespace davevo;
+using namespace davevo::bench;
 
 const char* const Wartosci = R"(PIT-28	kom_pit28_przychod_3_wl_nazwisko	100000
 PIT-28	kom_pit28_przychod_85_wl_nazwisko	40000
@@ -35,22 +34,14 @@ PIT/D	kom_pitD_kwota_odsetek_pit28	1500
 
 std::unique_ptr<ZestawObliczeniowy> zestawPIT28()
 {
-    OpcjeDomyslne().wartosci = OpcjeBezOkien();
-    auto zestaw = std::make_unique<ZestawObliczeniowy>();
-    zestaw->Zbuduj(ParsujOpisZestawu({QStringLiteral("--form"), QStringLiteral("PIT-28"), QStringLiteral("--attach"),
-                                      QStringLiteral("PIT-28B"), QStringLiteral("--attach"), QStringLiteral("PIT-28B:P:1"),
-                                      QStringLiteral("--attach"), QStringLiteral("PIT/O"), QStringLiteral("--attach"),
-                                      QStringLiteral("PIT/D")}));
-    zestaw->UstawZTekstu(QString::fromUtf8(Wartosci), QStringLiteral("bench"));
-    zestaw->PrzeliczListe();
-    return zestaw;
+    return ObliczonyZestaw(
+        QStringLiteral("--form PIT-28 --attach PIT-28B --attach PIT-28B:P:1 --attach PIT/O --attach PIT/D"),
+        QString::fromUtf8(Wartosci));
 }
 
 void Pit28FullRecalculation(benchmark::State& state)
 {
-    auto zestaw = zestawPIT28();
-    for (auto _ : state)
-        zestaw->PrzeliczListe();
+    PelnePrzeliczenie(state, zestawPIT28().get());
 }
 BENCHMARK(Pit28FullRecalculation)->Unit(benchmark::kMicrosecond);
 
@@ -58,15 +49,7 @@ BENCHMARK(Pit28FullRecalculation)->Unit(benchmark::kMicrosecond);
 // attachments and it again, as the on-screen form does after an edit.
 void Pit28OneCellEdit(benchmark::State& state)
 {
-    auto zestaw = zestawPIT28();
-    TVXTReport* pit28 = zestaw->Raport(QStringLiteral("PIT-28"));
-    TVXTCustomCell* przychod = pit28->GetCell(QStringLiteral("kom_pit28_przychod_3_wl_nazwisko"));
-    double kwota = 100000;
-    for (auto _ : state) {
-        kwota = kwota == 100000 ? 100100 : 100000;
-        przychod->SetAsFloat(kwota);
-        pit28->CalcData(przychod);
-    }
+    EdycjaKomorki(state, zestawPIT28().get(), "PIT-28", "kom_pit28_przychod_3_wl_nazwisko", 100000, 100100);
 }
 BENCHMARK(Pit28OneCellEdit)->Unit(benchmark::kMicrosecond);
 

@@ -3,35 +3,23 @@
 // Run: build/bin/bench_pit36_recalculation
 
 #include "bench/support/bench_main.h"
-#include "calc/zestaw_obliczeniowy.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QFile>
+#include "bench/support/calc_sets.h"
 
 namespace {
 
 using namespace davevo;
+using namespace davevo::bench;
 
 std::unique_ptr<ZestawObliczeniowy> zestawPIT36()
 {
-    OpcjeDomyslne().wartosci = OpcjeBezOkien();
-    auto zestaw = std::make_unique<ZestawObliczeniowy>();
-    zestaw->Zbuduj(ParsujOpisZestawu(QStringLiteral("--form PIT-36 --spouse --attach PIT/B --attach PIT/Z --attach PIT/ZG "
-                                                    "--attach PIT/ZG:M --attach PIT/O --attach PIT/D")
-                                         .split(QLatin1Char(' '))));
-    QFile wartosci(QStringLiteral(DAVEVO_SOURCE_DIR "/tests/calc/data/pit36_joint_business.values.tsv"));
-    if (wartosci.open(QIODevice::ReadOnly))
-        zestaw->UstawZTekstu(QString::fromUtf8(wartosci.readAll()), wartosci.fileName());
-    zestaw->PrzeliczListe();
-    return zestaw;
+    return ObliczonyZestaw(QStringLiteral("--form PIT-36 --spouse --attach PIT/B --attach PIT/Z --attach PIT/ZG "
+                                          "--attach PIT/ZG:M --attach PIT/O --attach PIT/D"),
+                           WartosciScenariusza("pit36_joint_business.values.tsv"));
 }
 
 void FullRecalculationPIT36(benchmark::State& state)
 {
-    auto zestaw = zestawPIT36();
-    for (auto _ : state)
-        zestaw->PrzeliczListe();
+    PelnePrzeliczenie(state, zestawPIT36().get());
 }
 BENCHMARK(FullRecalculationPIT36)->Unit(benchmark::kMicrosecond);
 
@@ -39,15 +27,7 @@ BENCHMARK(FullRecalculationPIT36)->Unit(benchmark::kMicrosecond);
 // cell, every attachment, and the return again, as after an edit on screen.
 void OneCellEditPIT36(benchmark::State& state)
 {
-    auto zestaw = zestawPIT36();
-    TVXTReport* pit36 = zestaw->Raport(QStringLiteral("PIT-36"));
-    TVXTCustomCell* przychod = pit36->GetCell(QStringLiteral("kom_pit36_doch_przych_praca_malz"));
-    double kwota = 60000;
-    for (auto _ : state) {
-        kwota = kwota == 60000 ? 61000 : 60000;
-        przychod->SetAsFloat(kwota);
-        pit36->CalcData(przychod);
-    }
+    EdycjaKomorki(state, zestawPIT36().get(), "PIT-36", "kom_pit36_doch_przych_praca_malz", 60000, 61000);
 }
 BENCHMARK(OneCellEditPIT36)->Unit(benchmark::kMicrosecond);
 

@@ -3,41 +3,24 @@
 // Run: build/bin/bench_pit36l_recalculation
 
 #include "bench/support/bench_main.h"
-#include "calc/zestaw_obliczeniowy.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QFile>
+#include "bench/support/calc_sets.h"
 
 namespace {
 
 using namespace davevo;
+using namespace davevo::bench;
 
 std::unique_ptr<ZestawObliczeniowy> zestawPIT36L()
 {
-    OpcjeDomyslne().wartosci = OpcjeBezOkien();
-    QFile wartosci(QStringLiteral(DAVEVO_SOURCE_DIR "/tests/calc/data/pit36l_business_attachments.values.tsv"));
-    if (!wartosci.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QString tekst = QString::fromUtf8(wartosci.readAll());
+    const QString tekst = WartosciScenariusza("pit36l_business_attachments.values.tsv");
     // The first line is the set's command: "# calc ARGUMENTS".
     const QString polecenie = tekst.section(QLatin1Char('\n'), 0, 0).mid(QStringLiteral("# calc ").size());
-    auto zestaw = std::make_unique<ZestawObliczeniowy>();
-    zestaw->Zbuduj(ParsujOpisZestawu(polecenie.split(QLatin1Char(' '), Qt::SkipEmptyParts)));
-    zestaw->UstawZTekstu(tekst, wartosci.fileName());
-    zestaw->PrzeliczListe();
-    return zestaw;
+    return ObliczonyZestaw(polecenie, tekst);
 }
 
 void FullRecalculationPIT36L(benchmark::State& state)
 {
-    auto zestaw = zestawPIT36L();
-    if (!zestaw) {
-        state.SkipWithError("no scenario values");
-        return;
-    }
-    for (auto _ : state)
-        zestaw->PrzeliczListe();
+    PelnePrzeliczenie(state, zestawPIT36L().get());
 }
 BENCHMARK(FullRecalculationPIT36L)->Unit(benchmark::kMicrosecond);
 
@@ -45,19 +28,7 @@ BENCHMARK(FullRecalculationPIT36L)->Unit(benchmark::kMicrosecond);
 // cell, every attachment, and the return again, as after an edit on screen.
 void OneCellEditPIT36L(benchmark::State& state)
 {
-    auto zestaw = zestawPIT36L();
-    if (!zestaw) {
-        state.SkipWithError("no scenario values");
-        return;
-    }
-    TVXTReport* pit36l = zestaw->Raport(QStringLiteral("PIT-36L"));
-    TVXTCustomCell* skladki = pit36l->GetCell(QStringLiteral("kom_pit36L_ub_spol"));
-    double kwota = 15000;
-    for (auto _ : state) {
-        kwota = kwota == 15000 ? 16000 : 15000;
-        skladki->SetAsFloat(kwota);
-        pit36l->CalcData(skladki);
-    }
+    EdycjaKomorki(state, zestawPIT36L().get(), "PIT-36L", "kom_pit36L_ub_spol", 15000, 16000);
 }
 BENCHMARK(OneCellEditPIT36L)->Unit(benchmark::kMicrosecond);
 
