@@ -4,7 +4,7 @@
 
 namespace davevo {
 
-void NaglowekOsoby(TVXTReport* r, const QString& prefiks)
+void DaneOsoby(TVXTReport* r, const QString& prefiks)
 {
     TKreatorDaneNode& g = TVXTCalcDataBaza::Globalne();
     const QString o = r->TypeTag == tpPodatnik ? QStringLiteral("pod") : QStringLiteral("mal");
@@ -25,13 +25,20 @@ void NaglowekOsoby(TVXTReport* r, const QString& prefiks)
     t("lokal_podatnik", "_nrlokalu");
     t("miasto_podatnik", "_miejscowosc");
     t("kod_poczt_podatnik", "_kodpocztowy");
-    const bool kontakt = g.GetWartoscAsInteger(o + QStringLiteral("_czy_telefon_email")) == 1;
-    SetS(r, prefiks + QStringLiteral("mail"), kontakt ? g.GetWartoscAsString(o + QStringLiteral("_email")) : QString());
-    SetS(r, prefiks + QStringLiteral("telefon"), kontakt ? g.GetWartoscAsString(o + QStringLiteral("_telefon")) : QString());
     TVXTCustomCell* id = r->GetCell(prefiks + QStringLiteral("NIP_PESEL_podatnik"));
     id->CellText = TVXTCalcDataBaza::EtykietaIdentyfikatora(
         id->AsString(), QStringLiteral("</sS>Identyfikator podatkowy NIP</s> / numer PESEL </s>(niepotrzebne skreślić) podatnika"),
         QStringLiteral("Identyfikator podatkowy NIP / </sS>numer PESEL</s> (niepotrzebne skreślić) podatnika"));
+}
+
+void NaglowekOsoby(TVXTReport* r, const QString& prefiks)
+{
+    DaneOsoby(r, prefiks);
+    TKreatorDaneNode& g = TVXTCalcDataBaza::Globalne();
+    const QString o = r->TypeTag == tpPodatnik ? QStringLiteral("pod") : QStringLiteral("mal");
+    const bool kontakt = g.GetWartoscAsInteger(o + QStringLiteral("_czy_telefon_email")) == 1;
+    SetS(r, prefiks + QStringLiteral("mail"), kontakt ? g.GetWartoscAsString(o + QStringLiteral("_email")) : QString());
+    SetS(r, prefiks + QStringLiteral("telefon"), kontakt ? g.GetWartoscAsString(o + QStringLiteral("_telefon")) : QString());
 }
 
 } // namespace davevo

@@ -1,5 +1,6 @@
 #include "calc/pit39_calc.h"
 
+#include "calc/naglowek_osoby.h"
 #include "calc/opp_wspolne.h"
 #include "calc/rozdziel_limit.h"
 #include "data/procedury_podatkowe.h"
@@ -65,18 +66,6 @@ void rozliczenie(TVXTReport* r, TVXTCustomCell* ACell)
     SetF(r, p39("jeden_procent"), S(r, p39("krs")).isEmpty() ? 0 : ObliczKwoteOPP(F(r, p39("podatek_nalezny"))));
 }
 
-struct Pole {
-    const char* komorka;
-    const char* wartosc;
-};
-
-constexpr Pole Osoba[] = {
-    {"nazwisko_podatnik", "_Nazwisko"}, {"imie_podatnik", "_Imie1"},     {"kraj_podatnik", "_kraj"},
-    {"wojew_podatnik", "_wojewodztwo"}, {"powiat_podatnik", "_powiat"},  {"gmina_podatnik", "_gmina"},
-    {"ulica_podatnik", "_ulica"},       {"dom_podatnik", "_nrdomu"},     {"lokal_podatnik", "_nrlokalu"},
-    {"miasto_podatnik", "_miejscowosc"}, {"kod_poczt_podatnik", "_kodpocztowy"},
-};
-
 // The header from the person's wizard data. The telephone and e-mail go
 // into "other details" with the person's consent; the taxpayer's typed
 // details stay without it, the spouse's are emptied when the consent is 0.
@@ -87,15 +76,7 @@ void naglowek(TVXTReport* r)
     const QString o = malzonek ? QStringLiteral("mal") : QStringLiteral("pod");
     auto wartosc = [&](const char* nazwa) { return g.GetWartoscAsString(o + QLatin1String(nazwa)); };
     SetI(r, p39("rok"), g.GetWartoscAsInteger(QStringLiteral("rok_deklaracyjny")));
-    SetS(r, p39("urzad"), g.GetWartoscAsString(QStringLiteral("urzad_skarbowy")));
-    TVXTCustomCell* id = r->GetCell(p39("NIP_PESEL_podatnik"));
-    id->SetAsString(wartosc("_PESEL_NIP"));
-    id->CellText = TVXTCalcDataBaza::EtykietaIdentyfikatora(
-        id->AsString(), QStringLiteral("</sS>Identyfikator podatkowy NIP</s> / numer PESEL </s>(niepotrzebne skreślić) podatnika"),
-        QStringLiteral("Identyfikator podatkowy NIP / </sS>numer PESEL</s> (niepotrzebne skreślić) podatnika"));
-    r->GetCell(p39("data_ur_podatnik"))->SetAsDate(g.GetWartoscAsDate(o + QStringLiteral("_dataur")));
-    for (const Pole& p : Osoba)
-        SetS(r, p39(p.komorka), wartosc(p.wartosc));
+    DaneOsoby(r, QStringLiteral("kom_pit39_"));
     const int zgoda = g.GetWartoscAsInteger(o + QStringLiteral("_czy_telefon_email"));
     if (zgoda == 1) {
         const QString telefon = wartosc("_telefon");
