@@ -106,6 +106,41 @@ protected:
             }
         }
     }
+
+    // The guided method's bad debts of a return with PIT/B, under the guided
+    // and the active method: `values` type a business loss of 5000, an income
+    // of 50000 and the changes, typed and prepared by the wizard; `prefix`
+    // starts the return's bad-debt cells and `taxBase` is the base the
+    // changes end in.
+    struct GuidedBadDebts {
+        TKreatorMetoda metoda;
+        double increase, lossAfter, agriIncrease, baseUp, baseDown;
+    };
+    void checkGuidedBadDebts(const char* form, const char* prefix, const char* taxBase, const QString& values,
+                             std::initializer_list<GuidedBadDebts> cases)
+    {
+        auto cell = [&](const char* name) { return QLatin1String(prefix) + QLatin1String(name); };
+        auto at = [](const TVXTReport* r, const QString& name) { return r->GetCell(name)->AsFloat(); };
+        for (const GuidedBadDebts& c : cases) {
+            SCOPED_TRACE(c.metoda);
+            SetUp();
+            ZestawObliczeniowy zestaw;
+            zestaw.Zbuduj(ParsujOpisZestawu(
+                {QStringLiteral("--form"), QLatin1String(form), QStringLiteral("--attach"), QStringLiteral("PIT/B")}));
+            zestaw.dane.SetMetoda(c.metoda);
+            zestaw.UstawZTekstu(values, QStringLiteral("test"));
+            zestaw.PrzeliczListe();
+            const TVXTReport* r = zestaw.Raport(QLatin1String(form));
+            EXPECT_EQ(at(r, cell("wierzytelnosci_art26i_ust2_pkt1_oraz_ust8")), c.increase);
+            EXPECT_EQ(at(r, cell("wierzytelnosci_art26i_ust2_pkt1_oraz_ust8_strata")), 5000 + c.increase);
+            EXPECT_EQ(at(r, cell("wierzytelnosci_strata_po_zmiejszeniach")), c.lossAfter);
+            EXPECT_EQ(at(r, cell("wierzytelnosci_art26i_ust2_pkt1_oraz_ust8_rolnej")), c.agriIncrease);
+            EXPECT_EQ(at(r, cell("wierzytelnosci_art26i_ust1_pkt2_oraz_ust7")), c.baseUp);
+            EXPECT_EQ(at(r, cell("wierzytelnosci_art26i_ust1_pkt1_oraz_ust8")), c.baseDown);
+            EXPECT_EQ(at(r, cell("wierzytelnosci_podstwawa_opod")), 50000 + c.baseUp - c.baseDown);
+            EXPECT_EQ(value(r, taxBase), 50000 + c.baseUp - c.baseDown);
+        }
+    }
 };
 
 } // namespace davevo::test

@@ -242,29 +242,8 @@ TEST_F(Pit36Test, guided_method_moves_prepared_bad_debts_by_the_loss_of_each_kin
         "PIT-36\tkom_pit36_wierzytelnosci_art26i_ust2_pkt2_oraz_ust7_rolnej_POMOC\t700",
         "PIT-36\tkom_pit36_wierzytelnosci_art26i_ust2_pkt2_oraz_ust7_roslin_POMOC\t50",
     });
-    struct Case {
-        TKreatorMetoda metoda;
-        double increase, lossAfter, baseUp, baseDown, agriIncrease;
-    };
-    for (const Case& c : {Case{kmKreator, 1000, 5700, 750, 200, 0}, Case{kmAktywna, 10, 5010, 20, 0, 0}}) {
-        SCOPED_TRACE(c.metoda);
-        SetUp();
-        ZestawObliczeniowy zestaw;
-        zestaw.Zbuduj(ParsujOpisZestawu({QStringLiteral("--form"), QStringLiteral("PIT-36"), QStringLiteral("--attach"),
-                                         QStringLiteral("PIT/B")}));
-        zestaw.dane.SetMetoda(c.metoda);
-        zestaw.UstawZTekstu(values, QStringLiteral("test"));
-        zestaw.PrzeliczListe();
-        const TVXTReport* r = zestaw.Raport(QStringLiteral("PIT-36"));
-        EXPECT_EQ(value(r, "kom_pit36_wierzytelnosci_art26i_ust2_pkt1_oraz_ust8"), c.increase);
-        EXPECT_EQ(value(r, "kom_pit36_wierzytelnosci_art26i_ust2_pkt1_oraz_ust8_strata"), 5000 + c.increase);
-        EXPECT_EQ(value(r, "kom_pit36_wierzytelnosci_strata_po_zmiejszeniach"), c.lossAfter);
-        EXPECT_EQ(value(r, "kom_pit36_wierzytelnosci_art26i_ust2_pkt1_oraz_ust8_rolnej"), c.agriIncrease);
-        EXPECT_EQ(value(r, "kom_pit36_wierzytelnosci_art26i_ust1_pkt2_oraz_ust7"), c.baseUp);
-        EXPECT_EQ(value(r, "kom_pit36_wierzytelnosci_art26i_ust1_pkt1_oraz_ust8"), c.baseDown);
-        EXPECT_EQ(value(r, "kom_pit36_wierzytelnosci_podstwawa_opod"), 50000 + c.baseUp - c.baseDown);
-        EXPECT_EQ(value(r, "kom_pit36_dochod_do_opodatkownia"), 50000 + c.baseUp - c.baseDown);
-    }
+    checkGuidedBadDebts("PIT-36", "kom_pit36_", "kom_pit36_dochod_do_opodatkownia", values,
+                        {{kmKreator, 1000, 5700, 0, 750, 200}, {kmAktywna, 10, 5010, 0, 20, 0}});
 }
 
 TEST_F(Pit36Test, first_time_defaults_by_method_and_bulk_import)

@@ -149,28 +149,8 @@ TEST_F(Pit36LTest, guided_method_moves_prepared_bad_debts_by_the_loss_of_each_ki
         "PIT-36L\tkom_pit36l_wierzytelnosci_art26i_ust2_pkt1_oraz_ust8_rolnej_POMOC\t200",
         "PIT-36L\tkom_pit36l_wierzytelnosci_art26i_ust2_pkt2_oraz_ust7_rolnej_POMOC\t700",
     });
-    struct Case {
-        TKreatorMetoda metoda;
-        double increase, lossAfter, agriIncrease, baseUp, baseDown;
-    };
-    for (const Case& c : {Case{kmKreator, 1000, 5700, 0, 700, 200}, Case{kmAktywna, 10, 5010, 0, 20, 0}}) {
-        SCOPED_TRACE(c.metoda);
-        SetUp();
-        ZestawObliczeniowy zestaw;
-        zestaw.Zbuduj(ParsujOpisZestawu(QStringLiteral("--form PIT-36L --attach PIT/B").split(QLatin1Char(' '))));
-        zestaw.dane.SetMetoda(c.metoda);
-        zestaw.UstawZTekstu(values, QStringLiteral("test"));
-        zestaw.PrzeliczListe();
-        const TVXTReport* r = zestaw.Raport(QStringLiteral("PIT-36L"));
-        EXPECT_EQ(value(r, "kom_pit36l_wierzytelnosci_art26i_ust2_pkt1_oraz_ust8"), c.increase);
-        EXPECT_EQ(value(r, "kom_pit36l_wierzytelnosci_art26i_ust2_pkt1_oraz_ust8_strata"), 5000 + c.increase);
-        EXPECT_EQ(value(r, "kom_pit36l_wierzytelnosci_strata_po_zmiejszeniach"), c.lossAfter);
-        EXPECT_EQ(value(r, "kom_pit36l_wierzytelnosci_art26i_ust2_pkt1_oraz_ust8_rolnej"), c.agriIncrease);
-        EXPECT_EQ(value(r, "kom_pit36l_wierzytelnosci_art26i_ust1_pkt2_oraz_ust7"), c.baseUp);
-        EXPECT_EQ(value(r, "kom_pit36l_wierzytelnosci_art26i_ust1_pkt1_oraz_ust8"), c.baseDown);
-        EXPECT_EQ(value(r, "kom_pit36l_wierzytelnosci_podstwawa_opod"), 50000 + c.baseUp - c.baseDown);
-        EXPECT_EQ(value(r, "kom_pit36L_podstawa_podatku"), 50000 + c.baseUp - c.baseDown);
-    }
+    checkGuidedBadDebts("PIT-36L", "kom_pit36l_", "kom_pit36L_podstawa_podatku", values,
+                        {{kmKreator, 1000, 5700, 0, 700, 200}, {kmAktywna, 10, 5010, 0, 20, 0}});
 }
 
 // The estate caps the unsettled values at the base of the previous pass: an
