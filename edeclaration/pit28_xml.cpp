@@ -173,8 +173,7 @@ void TPit_28_XML::GenerujXML()
                            {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/"}});
     NaglowekZeznania(R, QStringLiteral("P_6"));
 
-    xml::Element p1 = DodajWezel(FRootNode, QStringLiteral("Podmiot1"));
-    UstawAtrybut(p1, QStringLiteral("rola"), QStringLiteral("Podatnik"));
+    xml::Element p1 = PodmiotPodatnika();
     const Osoba podatnik{R, QStringLiteral("_podatnik")};
     OsobaFizyczna(p1, podatnik, QString(), QStringLiteral("P_10"));
     // The house number always; a foreign address without its postal code.
@@ -196,9 +195,7 @@ void TPit_28_XML::Pozycje(xml::Element p)
             tekst(QString::fromLatin1(poz), QStringLiteral("1"));
     };
 
-    jeden("P_7", B(R + "korekta_1"));
-    if (B(R + "korekta_2"))
-        tekst(QStringLiteral("P_7"), QStringLiteral("2"));
+    Korekta(p, R, QStringLiteral("P_7"));
     // The reliefs with their exempt revenue; the schema takes the return
     // relief's revenue only above 0.
     for (const auto& [poz, ulga, wiecejNiz0] : {std::tuple{20, "ulga_powrot", true}, std::tuple{22, "ulga_4plus", false},
@@ -290,9 +287,8 @@ void TPit_28S_XML::GenerujXML()
     NaglowekZeznania(R, QStringLiteral("P_6"));
 
     // The deceased entrepreneur, by tax number only and without an address.
-    xml::Element p1 = DodajWezel(FRootNode, QStringLiteral("Podmiot1"));
-    UstawAtrybut(p1, QStringLiteral("rola"), QStringLiteral("Podatnik"));
-    OsobaZmarlego(p1, R);
+    xml::Element p1 = PodmiotPodatnika();
+    OsobaPoNIP(p1, R, "NIP_PESEL_podatnik", QStringLiteral("etd:"), QString());
 
     Pozycje(DodajWezel(FRootNode, QStringLiteral("PozycjeSzczegolowe")));
     Zakonczenie(false);
@@ -307,9 +303,7 @@ void TPit_28S_XML::Pozycje(xml::Element p)
             tekst(QString::fromLatin1(poz), QStringLiteral("1"));
     };
 
-    jeden("P_6A", B(R + "korekta_1"));
-    if (B(R + "korekta_2"))
-        tekst(QStringLiteral("P_6A"), QStringLiteral("2"));
+    Korekta(p, R, QStringLiteral("P_6A"));
     Serie(p, *AktywnaDeklaracja, PrzychodyPIT28S);
     const int rok = I(R + "art21_rok");
     if (rok >= 2017 && F(R + "art21_kwota") >= 0) {

@@ -300,24 +300,6 @@ constexpr TZeznanieRoczne::Kwota ZaliczkiPIT36S[] = {
     {"P_116", "podatek_nalezny_utrata_zwolnienia_art21ust5c", 0},
 };
 
-// The four monthly runs of the advances and the art. 30g tax, month by
-// month, then their totals; `przesuniecie` moves every number (the spouse
-// +52, the estate return -249).
-void Zaliczki(xml::Element p, const ReportSource& r, const QString& osoba, int przesuniecie)
-{
-    static const char* const Rodzaje[] = {"nalezne_zaliczki_", "nalezny_podatek_", "zaplacony_podatek_",
-                                          "zaplacona_zaliczka_"};
-    const auto miesiac = [&](const QString& m, const int (&numery)[4]) {
-        for (int i = 0; i < 4; ++i)
-            DodajWezelKwota(p, Poz(numery[i] + przesuniecie),
-                            r.AsFloat(R + QLatin1String(Rodzaje[i]) + osoba + QLatin1Char('_') + m), 0);
-    };
-    for (int m = 1; m <= 6; ++m)
-        miesiac(QString::number(m), {309 + m, 315 + m, 321 + m, 327 + m});
-    for (int k = 0; k <= 6; ++k)
-        miesiac(k == 6 ? QStringLiteral("razem") : QString::number(k + 7), {334 + k, 341 + k, 348 + k, 355 + k});
-}
-
 } // namespace
 
 // --- PIT-36 ------------------------------------------------------------------
@@ -357,8 +339,7 @@ void TPit_36_XML::GenerujXML()
                            {"xmlns:zwt", "/xml/schematy/dziedzinowe/mf/2025/09/02/eD/PITWOT/"}});
     NaglowekZeznania(R, QStringLiteral("P_10"));
 
-    xml::Element p1 = DodajWezel(FRootNode, QStringLiteral("Podmiot1"));
-    UstawAtrybut(p1, QStringLiteral("rola"), QStringLiteral("Podatnik"));
+    xml::Element p1 = PodmiotPodatnika();
     const Osoba podatnik{R, QStringLiteral("_podatnik")};
     OsobaFizyczna(p1, podatnik, QString(), QStringLiteral("P_14"));
     AdresZamieszkania(p1, podatnik);
@@ -382,14 +363,10 @@ void TPit_36_XML::Pozycje(xml::Element p)
             tekst(QString::fromLatin1(poz), QStringLiteral("1"));
     };
 
-    for (int i = 1; i <= 4; ++i)
-        if (B(R + "sposob_" + QString::number(i)))
-            tekst(QStringLiteral("P_6"), QString::number(i));
+    SposobOpodatkowania(p, R, QStringLiteral("P_6"));
     flaga("P_7", "sposob_art29");
     flaga("P_8", "sposob_art29_malz");
-    jeden("P_11", B(R + "korekta_1"));
-    if (B(R + "korekta_2"))
-        tekst(QStringLiteral("P_11"), QStringLiteral("2"));
+    Korekta(p, R, QStringLiteral("P_11"));
     flaga("P_36", "zwolnienie_art44_ust7a");
     flaga("P_37", "zwolnienie_art44_ust7a_malz");
     // The five-year exemption names the year it began; the form takes years
@@ -484,8 +461,8 @@ void TPit_36_XML::Pozycje(xml::Element p)
         kwota("P_308", "roznica_podatek_zaliczki");
     else
         kwota("P_309", "roznica_zaliczki_podatek");
-    Zaliczki(p, *AktywnaDeklaracja, QStringLiteral("podatnik"), 0);
-    Zaliczki(p, *AktywnaDeklaracja, QStringLiteral("malzonek"), 52);
+    Zaliczki30g(p, R, QStringLiteral("podatnik"), 310);
+    Zaliczki30g(p, R, QStringLiteral("malzonek"), 362);
     Kwoty(p, R, Skladki);
     if (F(R + "kwota_do_zaplaty") != 0)
         kwota("P_433", "kwota_do_zaplaty");
@@ -573,9 +550,8 @@ void TPit_36S_XML::GenerujXML()
     NaglowekZeznania(R, QStringLiteral("P_6"));
 
     // The deceased entrepreneur, by tax number only and without an address.
-    xml::Element p1 = DodajWezel(FRootNode, QStringLiteral("Podmiot1"));
-    UstawAtrybut(p1, QStringLiteral("rola"), QStringLiteral("Podatnik"));
-    OsobaZmarlego(p1, R);
+    xml::Element p1 = PodmiotPodatnika();
+    OsobaPoNIP(p1, R, "NIP_PESEL_podatnik", QStringLiteral("etd:"), QString());
 
     Pozycje(DodajWezel(FRootNode, QStringLiteral("PozycjeSzczegolowe")));
     Zakonczenie(false);
@@ -590,10 +566,7 @@ void TPit_36S_XML::Pozycje(xml::Element p)
     };
     const auto flaga = [&](const char* poz, const char* komorka) { DodajWezelBool(p, QString::fromLatin1(poz), B(R + komorka)); };
 
-    if (B(R + "korekta_1"))
-        tekst(QStringLiteral("P_7"), QStringLiteral("1"));
-    if (B(R + "korekta_2"))
-        tekst(QStringLiteral("P_7"), QStringLiteral("2"));
+    Korekta(p, R, QStringLiteral("P_7"));
     const int odRoku = I(R + "rok_zwolnienia_art44_ust7a_zmarly");
     if (B(R + "doliczenia_art44_ust7fi7l") && odRoku > 0) {
         tekst(QStringLiteral("P_11"), QStringLiteral("1"));
@@ -624,7 +597,7 @@ void TPit_36S_XML::Pozycje(xml::Element p)
         kwota("P_59", "roznica_podatek_zaliczki", 0);
     else
         kwota("P_60", "roznica_zaliczki_podatek", 0);
-    Zaliczki(p, *AktywnaDeklaracja, QStringLiteral("podatnik"), -249);
+    Zaliczki30g(p, R, QStringLiteral("podatnik"), 61);
     Kwoty(p, R, ZaliczkiPIT36S);
     if (F(R + "kwota_do_zaplaty") != 0)
         kwota("P_117", "kwota_do_zaplaty", 0);

@@ -153,24 +153,6 @@ constexpr PozycjaZalacznika ZalacznikiPIT36LS[] = {
     {"P_145", "zal_pitWOT", 0, Ile::Komorka, 1},
 };
 
-// The four monthly amounts of advances and of the art. 30g tax, interleaved
-// month by month as the form lays them out: months 1 to 6 from `pierwsza`
-// (runs 6 apart), months 7 to 12 from `pierwsza` + 24 (runs 7 apart), each
-// run closed by its yearly total.
-void Miesiace30g(xml::Element p, const ReportSource& r, int pierwsza)
-{
-    static const char* const komorki[] = {"nalezne_zaliczki_podatnik_", "nalezny_podatek_podatnik_",
-                                          "zaplacony_podatek_podatnik_", "zaplacona_zaliczka_podatnik_"};
-    const auto pisz = [&](int poz, int k, const QString& m) {
-        DodajWezelKwota(p, Poz(poz), r.AsFloat(R + QLatin1String(komorki[k]) + m), 0);
-    };
-    for (int m = 1; m <= 12; ++m)
-        for (int k = 0; k < 4; ++k)
-            pisz(m <= 6 ? pierwsza + m - 1 + 6 * k : pierwsza + 17 + m + 7 * k, k, QString::number(m));
-    for (int k = 0; k < 4; ++k)
-        pisz(pierwsza + 30 + 7 * k, k, QStringLiteral("razem"));
-}
-
 } // namespace
 
 // --- PIT-36L -----------------------------------------------------------------
@@ -206,16 +188,12 @@ void TPit_36L_XML::GenerujXML()
                            {"xmlns:zwt", "/xml/schematy/dziedzinowe/mf/2025/09/02/eD/PITWOT/"}});
     NaglowekZeznania(R, QStringLiteral("P_6"));
 
-    xml::Element p1 = DodajWezel(FRootNode, QStringLiteral("Podmiot1"));
-    UstawAtrybut(p1, QStringLiteral("rola"), QStringLiteral("Podatnik"));
-    OsobaPoNIP(p1, R, QString(), QStringLiteral("P_10"));
+    xml::Element p1 = PodmiotPodatnika();
+    OsobaPoNIP(p1, R, "NIP_podatnik", QString(), QStringLiteral("P_10"));
 
     Pozycje(DodajWezel(FRootNode, QStringLiteral("PozycjeSzczegolowe")));
 
-    xml::Element zalaczniki = DodajWezel(FRootNode, QStringLiteral("Zalaczniki"));
-    if (AktywnaDeklaracja->AnnexCount() > 0)
-        DodajZalaczniki(zalaczniki, AktywnaDeklaracja);
-    DodajWezelTekst(FRootNode, QStringLiteral("Pouczenia"), QStringLiteral("1"));
+    ZakonczenieZalacznikamiNajpierw();
     ZapiszZeznaniePoNIP(R, "jeden_procent");
 }
 
@@ -226,7 +204,7 @@ void TPit_36L_XML::Pozycje(xml::Element p)
         DodajWezelKwota(p, QString::fromLatin1(poz), F(R + QLatin1String(komorka)), miejsca);
     };
 
-    KorektaP7(p, R);
+    Korekta(p, R, QStringLiteral("P_7"));
     // The addition of art. 44 ust. 7f goes with the year of the exemption;
     // the schema takes the pair only together, with a year from 2020.
     const int rok = I(R + "rok_zwolnienia_art44_ust7a");
@@ -281,7 +259,7 @@ void TPit_36L_XML::Pozycje(xml::Element p)
         kwota("P_83", "roznica_zaliczki_podatek", 0);
     else
         kwota("P_84", "roznica_podatek_zaliczki", 0);
-    Miesiace30g(p, *AktywnaDeklaracja, 85);
+    Zaliczki30g(p, R, QStringLiteral("podatnik"), 85);
     Kwoty(p, R, WplatyPIT36L);
     if (F(R + "kwota_do_zaplaty") > 0)
         kwota("P_145", "kwota_do_zaplaty");
@@ -334,16 +312,12 @@ void TPit_36LS_XML::GenerujXML()
                            {"xmlns:zwt", "/xml/schematy/dziedzinowe/mf/2025/09/02/eD/PITWOT/"}});
     NaglowekZeznania(R, QStringLiteral("P_6"));
 
-    xml::Element p1 = DodajWezel(FRootNode, QStringLiteral("Podmiot1"));
-    UstawAtrybut(p1, QStringLiteral("rola"), QStringLiteral("Podatnik"));
-    OsobaPoNIP(p1, R, QStringLiteral("etd:"), QString());
+    xml::Element p1 = PodmiotPodatnika();
+    OsobaPoNIP(p1, R, "NIP_podatnik", QStringLiteral("etd:"), QString());
 
     Pozycje(DodajWezel(FRootNode, QStringLiteral("PozycjeSzczegolowe")));
 
-    xml::Element zalaczniki = DodajWezel(FRootNode, QStringLiteral("Zalaczniki"));
-    DodajWezelTekst(FRootNode, QStringLiteral("Pouczenia"), QStringLiteral("1"));
-    if (AktywnaDeklaracja->AnnexCount() > 0)
-        DodajZalaczniki(zalaczniki, AktywnaDeklaracja);
+    ZakonczenieZalacznikamiNajpierw();
     ZapiszZeznaniePoNIP(R, "jeden_procent");
 }
 
@@ -353,7 +327,7 @@ void TPit_36LS_XML::Pozycje(xml::Element p)
         DodajWezelKwota(p, QString::fromLatin1(poz), F(R + QLatin1String(komorka)), miejsca);
     };
 
-    KorektaP7(p, R);
+    Korekta(p, R, QStringLiteral("P_7"));
     // The additions of art. 44 ust. 7f and 7l with the deceased's year of
     // the exemption: together, with a year from 2020, as the schema takes them.
     const int rok = I(R + "rok_zwolnienia_art44_ust7a_zmarly");
@@ -386,7 +360,7 @@ void TPit_36LS_XML::Pozycje(xml::Element p)
         kwota("P_57", "roznica_zaliczki_podatek", 0);
     else
         kwota("P_58", "roznica_podatek_zaliczki", 0);
-    Miesiace30g(p, *AktywnaDeklaracja, 59);
+    Zaliczki30g(p, R, QStringLiteral("podatnik"), 59);
     Kwoty(p, R, WplatyPIT36LS);
     if (F(R + "kwota_do_zaplaty") > 0)
         kwota("P_115", "kwota_do_zaplaty", 0);

@@ -146,8 +146,7 @@ void TPit_37_XML::GenerujXML()
                            {"xmlns:xsi", "xsi"}});
     NaglowekZeznania(R, QStringLiteral("P_7"));
 
-    xml::Element p1 = DodajWezel(FRootNode, QStringLiteral("Podmiot1"));
-    UstawAtrybut(p1, QStringLiteral("rola"), QStringLiteral("Podatnik"));
+    xml::Element p1 = PodmiotPodatnika();
     const Osoba podatnik{R, QStringLiteral("_podatnik")};
     OsobaFizyczna(p1, podatnik, QString(), QStringLiteral("P_12"));
     AdresZamieszkania(p1, podatnik);
@@ -157,9 +156,7 @@ void TPit_37_XML::GenerujXML()
     Pozycje(DodajWezel(FRootNode, QStringLiteral("PozycjeSzczegolowe")));
     Zakonczenie(true);
 
-    ZapiszEDeklaracje(*this, S(R + "imie_podatnik"), S(R + "nazwisko_podatnik"), D(R + "data_ur_podatnik"),
-                      S(R + "NIP_PESEL_podatnik"), S(R + "urzad"), QStringLiteral("PIT-37"), false,
-                      Przytnij(S(R + "krs")), F(R + "kwta_1_procent"), F(R + "KWOTA_AUT"), QString(), QString());
+    ZapiszZeznanie(R, "kwta_1_procent", false, F(R + "KWOTA_AUT"), QStringLiteral("PIT-37"));
 }
 
 void TPit_37_XML::Pozycje(xml::Element p)
@@ -172,12 +169,8 @@ void TPit_37_XML::Pozycje(xml::Element p)
             tekst(poz, QStringLiteral("1"));
     };
 
-    jeden("P_8", B(R + "korekta_1"));
-    if (B(R + "korekta_2"))
-        tekst("P_8", QStringLiteral("2"));
-    for (int i = 1; i <= 4; ++i)
-        if (B(R + "sposob_" + QString::number(i)))
-            tekst("P_9", QString::number(i));
+    Korekta(p, R, QStringLiteral("P_8"));
+    SposobOpodatkowania(p, R, QStringLiteral("P_9"));
     flaga("P_9_5", "sposob_art29");
     flaga("P_9_6", "sposob_art29_malz");
 

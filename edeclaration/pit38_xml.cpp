@@ -58,8 +58,7 @@ void TPit_38_XML::GenerujXML()
                            {"xmlns:xsi", "xsi"}});
     NaglowekZeznania(R, QStringLiteral("P_6"));
 
-    xml::Element podmiot = DodajWezel(FRootNode, QStringLiteral("Podmiot1"));
-    UstawAtrybut(podmiot, QStringLiteral("rola"), QStringLiteral("Podatnik"));
+    xml::Element podmiot = PodmiotPodatnika();
     const Osoba podatnik{R, QStringLiteral("_podatnik")};
     OsobaFizyczna(podmiot, podatnik, QStringLiteral("etd:"), QString());
     // The form's schema wants the Polish postal code as two digits, a dash
@@ -77,10 +76,7 @@ void TPit_38_XML::GenerujXML()
         }
     };
 
-    if (B(R + "korekta_1"))
-        DodajWezelTekst(p, QStringLiteral("P_7"), QStringLiteral("1"));
-    if (B(R + "korekta_2"))
-        DodajWezelTekst(p, QStringLiteral("P_7"), QStringLiteral("2"));
+    Korekta(p, R, QStringLiteral("P_7"));
     para("P_20", "przy_pit8c", "P_21", "koszt_pit8c");
     para("P_22", "przy_inne", "P_23", "koszt_inne");
     para("P_24", "przy_sprzedaz_spolek", "P_25", "koszt_sprzedaz_spolek");
@@ -96,8 +92,7 @@ void TPit_38_XML::GenerujXML()
         kwota("P_51", R + "do_zaplaty");
     else
         kwota("P_52", R + "do_naplata");
-    for (int m = 1; m <= 12; ++m)
-        DodajWezelKwota(p, QStringLiteral("P_%1").arg(52 + m), F(R + "podatek_art44_ust1b_" + QString::number(m)), 0);
+    Miesiace(p, 53, R + QStringLiteral("podatek_art44_ust1b_%1"));
     kwota("P_65", R + "informacja_dochod_art45_ust3c");
 
     const QString krs = S(R + "krs");
@@ -110,13 +105,7 @@ void TPit_38_XML::GenerujXML()
         if (B(QStringLiteral("cb_pit38_zgoda")))
             DodajWezelTekst(p, QStringLiteral("P_69"), QStringLiteral("1"));
     }
-    const QString telefon = S(R + "telefon");
-    if (!Przytnij(telefon).isEmpty())
-        // The form's schema allows 16 characters for the telephone number.
-        DodajWezelTekst(p, QStringLiteral("P_70"), PrzytnijTekst(telefon, 16));
-    const QString mail = S(R + "mail");
-    if (!Przytnij(mail).isEmpty())
-        DodajWezelTekst(p, QStringLiteral("P_71"), PrzytnijTekst(mail, 60));
+    Kontakt(p, R, "P_70", "P_71");
     const int zalZG = I(R + "zal_pitzg");
     if (zalZG > 0)
         DodajWezelLiczba(p, QStringLiteral("P_72"), zalZG);
@@ -126,10 +115,7 @@ void TPit_38_XML::GenerujXML()
 
     Zakonczenie(false);
 
-    ZapiszEDeklaracje(*this, S(R + "imie_podatnik"), S(R + "nazwisko_podatnik"), D(R + "data_ur_podatnik"),
-                      S(R + "NIP_PESEL_podatnik"), S(R + "urzad"), QStringLiteral("PIT-38"),
-                      AktywnaDeklaracja->TypeTag() == tpMalzonek, Przytnij(S(R + "krs")), F(R + "jeden_procent"), 0,
-                      QString(), QString());
+    ZapiszZeznanie(R, "jeden_procent", AktywnaDeklaracja->TypeTag() == tpMalzonek, 0, QStringLiteral("PIT-38"));
 }
 
 } // namespace davevo

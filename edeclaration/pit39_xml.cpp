@@ -52,14 +52,13 @@ void TPit_39_XML::GenerujXML()
                            {"xmlns:xsi", "xsi"}});
     NaglowekZeznania(R, QStringLiteral("P_6"));
 
-    xml::Element podmiot = DodajWezel(FRootNode, QStringLiteral("Podmiot1"));
-    UstawAtrybut(podmiot, QStringLiteral("rola"), QStringLiteral("Podatnik"));
+    xml::Element podmiot = PodmiotPodatnika();
     const Osoba podatnik{R, QStringLiteral("_podatnik")};
     OsobaFizyczna(podmiot, podatnik, QStringLiteral("etd:"), QString());
     AdresZamieszkania(podmiot, podatnik);
 
     xml::Element p = DodajWezel(FRootNode, QStringLiteral("PozycjeSzczegolowe"));
-    KorektaP7(p, R);
+    Korekta(p, R, QStringLiteral("P_7"));
     Kwoty(p, R, Podatek);
     Miesiace(p, 35, R + QStringLiteral("podatek_art44_ust1b_%1"));
     DodajWezelKwota(p, QStringLiteral("P_47"), F(R + "informacja_dochod_art45_ust3c"), 2);
@@ -74,10 +73,7 @@ void TPit_39_XML::GenerujXML()
 
     Zakonczenie(false);
 
-    ZapiszEDeklaracje(*this, S(R + "imie_podatnik"), S(R + "nazwisko_podatnik"), D(R + "data_ur_podatnik"),
-                      S(R + "NIP_PESEL_podatnik"), S(R + "urzad"), QStringLiteral("PIT-39"),
-                      AktywnaDeklaracja->TypeTag() == tpMalzonek, Przytnij(S(R + "krs")), F(R + "jeden_procent"), 0,
-                      QString(), QString());
+    ZapiszZeznanie(R, "jeden_procent", AktywnaDeklaracja->TypeTag() == tpMalzonek, 0, QStringLiteral("PIT-39"));
 }
 
 } // namespace davevo

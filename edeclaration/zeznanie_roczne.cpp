@@ -27,6 +27,13 @@ QString TZeznanieRoczne::NazwaPlikuZeznania(const QString& rdzen, const char* pr
            S(rdzen + QStringLiteral("nazwisko_podatnik"));
 }
 
+xml::Element TZeznanieRoczne::PodmiotPodatnika()
+{
+    xml::Element p1 = DodajWezel(FRootNode, QStringLiteral("Podmiot1"));
+    UstawAtrybut(p1, QStringLiteral("rola"), QStringLiteral("Podatnik"));
+    return p1;
+}
+
 void TZeznanieRoczne::Malzonek(const Osoba& o, const QString& pozDaty)
 {
     if (S(o.komorka("NIP_PESEL")).isEmpty() || S(o.komorka("imie")).isEmpty() || S(o.komorka("nazwisko")).isEmpty())
@@ -43,17 +50,42 @@ void TZeznanieRoczne::Zakonczenie(bool oswiadczenie)
     if (oswiadczenie)
         DodajWezelTekst(FRootNode, QStringLiteral("Oswiadczenie"), QStringLiteral("1"));
     DodajWezelTekst(FRootNode, QStringLiteral("Pouczenia"), QStringLiteral("1"));
+    ZalacznikiRaportu();
+}
+
+void TZeznanieRoczne::ZakonczenieZalacznikamiNajpierw()
+{
+    ZalacznikiRaportu();
+    DodajWezelTekst(FRootNode, QStringLiteral("Pouczenia"), QStringLiteral("1"));
+}
+
+void TZeznanieRoczne::ZalacznikiRaportu()
+{
     xml::Element zalaczniki = DodajWezel(FRootNode, QStringLiteral("Zalaczniki"));
     if (AktywnaDeklaracja->AnnexCount() > 0)
         DodajZalaczniki(zalaczniki, AktywnaDeklaracja);
 }
 
-void TZeznanieRoczne::ZapiszZeznanie(const QString& rdzen, const char* komorkaKwoty, bool czyMalzonek, double kwotaAut)
+void TZeznanieRoczne::ZapiszZeznanie(const QString& rdzen, const char* komorkaKwoty, bool czyMalzonek, double kwotaAut,
+                                     const QString& nazwa)
+{
+    Zapisz(rdzen, S(rdzen + QStringLiteral("NIP_PESEL_podatnik")),
+           nazwa.isEmpty() ? AktywnaDeklaracja->ReportName() : nazwa, czyMalzonek, komorkaKwoty, kwotaAut);
+}
+
+void TZeznanieRoczne::ZapiszZeznaniePoNIP(const QString& rdzen, const char* komorkaKwoty)
+{
+    Zapisz(rdzen, UsunMyslniki(S(rdzen + QStringLiteral("NIP_podatnik"))), AktywnaDeklaracja->ReportName(),
+           AktywnaDeklaracja->TypeTag() == tpMalzonek, komorkaKwoty, 0);
+}
+
+void TZeznanieRoczne::Zapisz(const QString& rdzen, const QString& identyfikator, const QString& nazwa, bool czyMalzonek,
+                             const char* komorkaKwoty, double kwotaAut)
 {
     const auto s = [&](const char* k) { return S(rdzen + QLatin1String(k)); };
     ZapiszEDeklaracje(*this, s("imie_podatnik"), s("nazwisko_podatnik"), D(rdzen + QStringLiteral("data_ur_podatnik")),
-                      s("NIP_PESEL_podatnik"), s("urzad"), AktywnaDeklaracja->ReportName(), czyMalzonek,
-                      Przytnij(s("krs")), F(rdzen + QLatin1String(komorkaKwoty)), kwotaAut, QString(), QString());
+                      identyfikator, s("urzad"), nazwa, czyMalzonek, Przytnij(s("krs")),
+                      F(rdzen + QLatin1String(komorkaKwoty)), kwotaAut, QString(), QString());
 }
 
 void TZeznanieRoczne::NaglowekZeznania(const QString& rdzen, const QString& pozCelu)
@@ -69,12 +101,25 @@ void TZeznanieRoczne::NaglowekZeznania(const QString& rdzen, const QString& pozC
 void TZeznanieRoczne::OsobaFizyczna(xml::Element podmiot, const Osoba& o, const QString& prefiks,
                                     const QString& pozDaty)
 {
-    xml::Element osoba = DodajWezel(podmiot, QStringLiteral("OsobaFizyczna"));
     const QString id = S(o.komorka("NIP_PESEL"));
     if (Przytnij(id).size() == 11)
-        DodajWezelTekst(osoba, prefiks + QStringLiteral("PESEL"), id);
+        OsobaZNumerem(podmiot, o, prefiks, QStringLiteral("PESEL"), id, pozDaty);
     else
-        DodajWezelTekst(osoba, prefiks + QStringLiteral("NIP"), UsunMyslniki(id));
+        OsobaZNumerem(podmiot, o, prefiks, QStringLiteral("NIP"), UsunMyslniki(id), pozDaty);
+}
+
+void TZeznanieRoczne::OsobaPoNIP(xml::Element podmiot, const QString& rdzen, const char* komorkaNIP,
+                                 const QString& prefiks, const QString& pozDaty)
+{
+    OsobaZNumerem(podmiot, {rdzen, QStringLiteral("_podatnik")}, prefiks, QStringLiteral("NIP"),
+                  UsunMyslniki(S(rdzen + QLatin1String(komorkaNIP))), pozDaty);
+}
+
+void TZeznanieRoczne::OsobaZNumerem(xml::Element podmiot, const Osoba& o, const QString& prefiks,
+                                    const QString& identyfikator, const QString& numer, const QString& pozDaty)
+{
+    xml::Element osoba = DodajWezel(podmiot, QStringLiteral("OsobaFizyczna"));
+    DodajWezelTekst(osoba, prefiks + identyfikator, numer);
     DodajWezelTekst(osoba, prefiks + QStringLiteral("ImiePierwsze"), PrzytnijTekst(S(o.komorka("imie")), 30));
     DodajWezelTekst(osoba, prefiks + QStringLiteral("Nazwisko"), PrzytnijTekst(S(o.komorka("nazwisko")), 40));
     xml::Element data = DodajWezelTekst(osoba, prefiks + QStringLiteral("DataUrodzenia"), DataXML(D(o.komorka("data_ur"))));
@@ -116,6 +161,35 @@ void TZeznanieRoczne::Miesiace(xml::Element p, int pierwsza, const QString& komo
         DodajWezelKwota(p, Poz(pierwsza + m - 1), F(komorka.arg(m)), 0);
 }
 
+void TZeznanieRoczne::Zaliczki30g(xml::Element p, const QString& rdzen, const QString& osoba, int pierwsza)
+{
+    static const char* const Serie[] = {"nalezne_zaliczki_", "nalezny_podatek_", "zaplacony_podatek_",
+                                        "zaplacona_zaliczka_"};
+    const auto pisz = [&](int poz, int k, const QString& m) {
+        DodajWezelKwota(p, Poz(poz), F(rdzen + QLatin1String(Serie[k]) + osoba + QLatin1Char('_') + m), 0);
+    };
+    for (int m = 1; m <= 12; ++m)
+        for (int k = 0; k < 4; ++k)
+            pisz(m <= 6 ? pierwsza + m - 1 + 6 * k : pierwsza + 17 + m + 7 * k, k, QString::number(m));
+    for (int k = 0; k < 4; ++k)
+        pisz(pierwsza + 30 + 7 * k, k, QStringLiteral("razem"));
+}
+
+void TZeznanieRoczne::Korekta(xml::Element p, const QString& rdzen, const QString& poz)
+{
+    if (B(rdzen + QStringLiteral("korekta_1")))
+        DodajWezelTekst(p, poz, QStringLiteral("1"));
+    if (B(rdzen + QStringLiteral("korekta_2")))
+        DodajWezelTekst(p, poz, QStringLiteral("2"));
+}
+
+void TZeznanieRoczne::SposobOpodatkowania(xml::Element p, const QString& rdzen, const QString& poz)
+{
+    for (int i = 1; i <= 4; ++i)
+        if (B(rdzen + QStringLiteral("sposob_") + QString::number(i)))
+            DodajWezelTekst(p, poz, QString::number(i));
+}
+
 int TZeznanieRoczne::OsobyZZalacznikiem(int rodzaj) const
 {
     bool podatnik = false;
@@ -154,15 +228,6 @@ void TZeznanieRoczne::Kontakt(xml::Element p, const QString& rdzen, const char* 
         DodajWezelTekst(p, QString::fromLatin1(pozMaila), PrzytnijTekst(mail, 60));
 }
 
-void TZeznanieRoczne::OsobaZmarlego(xml::Element podmiot, const QString& rdzen)
-{
-    xml::Element osoba = DodajWezel(podmiot, QStringLiteral("OsobaFizyczna"));
-    DodajWezelTekst(osoba, QStringLiteral("etd:NIP"), UsunMyslniki(S(rdzen + QStringLiteral("NIP_PESEL_podatnik"))));
-    DodajWezelTekst(osoba, QStringLiteral("etd:ImiePierwsze"), PrzytnijTekst(S(rdzen + QStringLiteral("imie_podatnik")), 30));
-    DodajWezelTekst(osoba, QStringLiteral("etd:Nazwisko"), PrzytnijTekst(S(rdzen + QStringLiteral("nazwisko_podatnik")), 40));
-    DodajWezelTekst(osoba, QStringLiteral("etd:DataUrodzenia"), DataXML(D(rdzen + QStringLiteral("data_ur_podatnik"))));
-}
-
 bool TZeznanieRoczne::NumerKRS(const QString& krs)
 {
     const QString t = Przytnij(krs);
@@ -172,14 +237,6 @@ bool TZeznanieRoczne::NumerKRS(const QString& krs)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     return true;
-}
-
-void TZeznanieRoczne::KorektaP7(xml::Element p, const QString& rdzen)
-{
-    if (B(rdzen + QStringLiteral("korekta_1")))
-        DodajWezelTekst(p, QStringLiteral("P_7"), QStringLiteral("1"));
-    if (B(rdzen + QStringLiteral("korekta_2")))
-        DodajWezelTekst(p, QStringLiteral("P_7"), QStringLiteral("2"));
 }
 
 void TZeznanieRoczne::BlokOPP(xml::Element p, const QString& rdzen, const char* kwota, const char* cel,
@@ -195,28 +252,6 @@ void TZeznanieRoczne::BlokOPP(xml::Element p, const QString& rdzen, const char* 
         DodajWezelTekst(p, QString::fromLatin1(poz[2]), PrzytnijTekst(tekst, 240));
     if (B(zgoda))
         DodajWezelTekst(p, QString::fromLatin1(poz[3]), QStringLiteral("1"));
-}
-
-void TZeznanieRoczne::OsobaPoNIP(xml::Element podmiot, const QString& rdzen, const QString& prefiks,
-                                 const QString& pozDaty)
-{
-    xml::Element osoba = DodajWezel(podmiot, QStringLiteral("OsobaFizyczna"));
-    DodajWezelTekst(osoba, prefiks + QStringLiteral("NIP"), UsunMyslniki(S(rdzen + QStringLiteral("NIP_podatnik"))));
-    DodajWezelTekst(osoba, prefiks + QStringLiteral("ImiePierwsze"), PrzytnijTekst(S(rdzen + QStringLiteral("imie_podatnik")), 30));
-    DodajWezelTekst(osoba, prefiks + QStringLiteral("Nazwisko"), PrzytnijTekst(S(rdzen + QStringLiteral("nazwisko_podatnik")), 40));
-    xml::Element data =
-        DodajWezelTekst(osoba, prefiks + QStringLiteral("DataUrodzenia"), DataXML(D(rdzen + QStringLiteral("data_ur_podatnik"))));
-    if (!pozDaty.isEmpty())
-        UstawAtrybut(data, QStringLiteral("poz"), pozDaty);
-}
-
-void TZeznanieRoczne::ZapiszZeznaniePoNIP(const QString& rdzen, const char* komorkaKwoty)
-{
-    const auto s = [&](const char* k) { return S(rdzen + QLatin1String(k)); };
-    ZapiszEDeklaracje(*this, s("imie_podatnik"), s("nazwisko_podatnik"), D(rdzen + QStringLiteral("data_ur_podatnik")),
-                      UsunMyslniki(s("NIP_podatnik")), s("urzad"), AktywnaDeklaracja->ReportName(),
-                      AktywnaDeklaracja->TypeTag() == tpMalzonek, Przytnij(s("krs")),
-                      F(rdzen + QLatin1String(komorkaKwoty)), 0, QString(), QString());
 }
 
 } // namespace davevo

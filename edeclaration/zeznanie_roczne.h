@@ -52,6 +52,9 @@ protected:
     // as they hold them.
     QString NazwaPlikuZeznania(const QString& rdzen, const char* prefiks);
 
+    // Podmiot1 under the root, in the role "Podatnik".
+    xml::Element PodmiotPodatnika();
+
     // Podmiot2 (rola "Małżonek") when the spouse's identifier, first name and
     // surname are all filled (untrimmed); without an address for a widow(er)
     // taxed with the late spouse (the box `sposob_3`).
@@ -60,11 +63,16 @@ protected:
     // After PozycjeSzczegolowe: Oswiadczenie (where the form has it),
     // Pouczenia, and Zalaczniki always, filled with the report's attachments.
     void Zakonczenie(bool oswiadczenie);
+    // The same in the order of the returns that name the taxpayer by tax
+    // number: Zalaczniki, then Pouczenia.
+    void ZakonczenieZalacznikamiNajpierw();
 
     // Stores the document with the taxpayer's cells of the return: names,
-    // birth date, identifier, office, the report's name, the KRS number
-    // (trimmed) and 1.5% amount of `komorkaKwoty`.
-    void ZapiszZeznanie(const QString& rdzen, const char* komorkaKwoty, bool czyMalzonek, double kwotaAut);
+    // birth date, identifier, office, the form's name (the report's name
+    // when `nazwa` is empty), the KRS number (trimmed) and 1.5% amount of
+    // `komorkaKwoty`.
+    void ZapiszZeznanie(const QString& rdzen, const char* komorkaKwoty, bool czyMalzonek, double kwotaAut,
+                        const QString& nazwa = {});
 
     // CelZlozenia (with its poz), Rok and KodUrzedu; sets czyKorekta from
     // the correction box.
@@ -74,6 +82,13 @@ protected:
     // else NIP without dashes; names cut and cleaned; birth date with the
     // given poz (none when empty). `prefiks` goes before every child.
     void OsobaFizyczna(xml::Element podmiot, const Osoba& o, const QString& prefiks, const QString& pozDaty);
+
+    // OsobaFizyczna of a return that names its taxpayer by tax number alone
+    // (the flat-rate returns, the estate returns' deceased entrepreneur):
+    // NIP without dashes, whatever the identifier, of rdzen + `komorkaNIP`,
+    // then the taxpayer's names and birth date as OsobaFizyczna writes them.
+    void OsobaPoNIP(xml::Element podmiot, const QString& rdzen, const char* komorkaNIP, const QString& prefiks,
+                    const QString& pozDaty);
 
     // AdresZamieszkania: AdresPol for Poland, else AdresZagr with the
     // dictionary's country code. A Polish postal code of five digits is
@@ -94,6 +109,20 @@ protected:
     // Twelve monthly amounts in whole zloty: position `pierwsza` + m - 1 from
     // the cell rdzen + przed + m (m = 1 ... 12).
     void Miesiace(xml::Element pozycje, int pierwsza, const QString& komorka);
+    // The four monthly runs of the advances and of the art. 30g tax of one
+    // person (cells rdzen + run + osoba + "_" + month, "razem" the total), in
+    // whole zloty, interleaved month by month as the forms lay them out:
+    // months 1 to 6 from `pierwsza` (runs 6 apart), months 7 to 12 from
+    // `pierwsza` + 24 (runs 7 apart), each run closed by its yearly total.
+    void Zaliczki30g(xml::Element pozycje, const QString& rdzen, const QString& osoba, int pierwsza);
+
+    // The correction boxes (korekta_1, korekta_2) at `poz`: "1" for the
+    // first, "2" for the second, each ticked box its own element.
+    void Korekta(xml::Element pozycje, const QString& rdzen, const QString& poz);
+
+    // The way of taxation at `poz`: the number of each ticked box of
+    // sposob_1 ... sposob_4 (one choice on the form); nothing with none.
+    void SposobOpodatkowania(xml::Element pozycje, const QString& rdzen, const QString& poz);
 
     // How many persons (taxpayer, spouse; 0, 1 or 2) the return carries an
     // attachment of that kind for, whatever the number of copies.
@@ -107,16 +136,9 @@ protected:
     // when its trimmed text is not empty.
     void Kontakt(xml::Element pozycje, const QString& rdzen, const char* pozTelefonu, const char* pozMaila);
 
-    // OsobaFizyczna of the estate returns' deceased entrepreneur: etd:NIP
-    // without dashes (whatever the identifier), names and birth date.
-    void OsobaZmarlego(xml::Element podmiot, const QString& rdzen);
-
     // The 1.5% block names an organisation only by a number the register can
     // hold: ten digits, not all of them zero.
     static bool NumerKRS(const QString& krs);
-
-    // P_7: "1" for the first correction box, "2" for the second (over the first).
-    void KorektaP7(xml::Element pozycje, const QString& rdzen);
 
     // The 1.5% block (KRS, amount in tenths, purpose, consent) at `poz`,
     // from the cells krs, `kwota`, `cel` and the consent box `zgoda`: not on a
@@ -124,14 +146,19 @@ protected:
     void BlokOPP(xml::Element pozycje, const QString& rdzen, const char* kwota, const char* cel, const QString& zgoda,
                  const std::array<const char*, 4>& poz);
 
-    // OsobaFizyczna of a return that names its taxpayer by tax number
-    // alone: NIP (no dashes) of rdzen + "NIP_podatnik", names and the birth
-    // date (with `pozDaty` when given); `prefiks` before every child.
-    void OsobaPoNIP(xml::Element podmiot, const QString& rdzen, const QString& prefiks, const QString& pozDaty);
-
-    // Stores such a return as ZapiszZeznanie does, under its tax number
-    // without dashes.
+    // Stores a return that names its taxpayer by tax number as ZapiszZeznanie
+    // does, under the number (rdzen + "NIP_podatnik") without dashes, the
+    // spouse flag of a spouse's own return.
     void ZapiszZeznaniePoNIP(const QString& rdzen, const char* komorkaKwoty);
+
+private:
+    // OsobaFizyczna with the identifier element (PESEL or NIP) and its number given.
+    void OsobaZNumerem(xml::Element podmiot, const Osoba& o, const QString& prefiks, const QString& identyfikator,
+                       const QString& numer, const QString& pozDaty);
+    // Zalaczniki, filled with the report's attachments.
+    void ZalacznikiRaportu();
+    void Zapisz(const QString& rdzen, const QString& identyfikator, const QString& nazwa, bool czyMalzonek,
+                const char* komorkaKwoty, double kwotaAut);
 };
 
 } // namespace davevo
