@@ -56,6 +56,27 @@ inline QStringList waliduj(const QByteArray& tekst, const QString& schemat)
     return v->validate(tekst);
 }
 
+// A stored return the ministry's schema takes whole, while the same with a
+// year the form does not take is refused: the validator is really at work.
+inline void sprawdzZeSchematem(const QString& tresc, const QString& schemat, const char* nazwa)
+{
+    EXPECT_EQ(waliduj(tresc.toUtf8(), schemat), QStringList()) << nazwa << "\n" << tresc.toStdString();
+    QString zlyRok = tresc;
+    zlyRok.replace("<Rok>2025</Rok>", "<Rok>2024</Rok>");
+    EXPECT_FALSE(waliduj(zlyRok.toUtf8(), schemat).isEmpty()) << nazwa;
+}
+
+// A stored document is two lines, the XML declaration and the whole
+// document, which begins with `poczatek` (header, root and person pinned
+// byte for byte).
+inline void sprawdzPoczatek(const QString& tresc, const QString& poczatek)
+{
+    const QStringList linie = tresc.split('\n');
+    ASSERT_EQ(linie.size(), 2);
+    EXPECT_EQ(linie[0], "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    EXPECT_TRUE(linie[1].startsWith(poczatek)) << linie[1].left(poczatek.size()).toStdString();
+}
+
 // Each nested attachment of a stored document as a document of its own: its
 // prefix and the shared definitions declared on its root as the main root
 // declares them.

@@ -167,11 +167,7 @@ TEST_F(Pit36i28Test, returns_validate_whole_against_the_ministry_schemas)
         FakeReport f(d.rodzaj);
         d.przygotuj(f);
         const QString tresc = utworz(f);
-        const QString schemat = d.rodzaj == dPIT36 ? SchematPIT36 : SchematPIT28;
-        EXPECT_EQ(waliduj(tresc.toUtf8(), schemat), QStringList()) << d.nazwa << "\n" << tresc.toStdString();
-        QString zlyRok = tresc;
-        zlyRok.replace("<Rok>2025</Rok>", "<Rok>2024</Rok>");
-        EXPECT_FALSE(waliduj(zlyRok.toUtf8(), schemat).isEmpty()) << d.nazwa;
+        sprawdzZeSchematem(tresc, d.rodzaj == dPIT36 ? SchematPIT36 : SchematPIT28, d.nazwa);
     }
 }
 
@@ -241,10 +237,7 @@ TEST_F(Pit36i28Test, the_estate_returns_have_their_header_root_and_person_byte_f
         FakeReport f(c.rodzaj);
         c.wypelnij(f);
         const QString tresc = utworz(f);
-        const QStringList linie = tresc.split('\n');
-        ASSERT_EQ(linie.size(), 2);
-        EXPECT_EQ(linie[0], "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-        EXPECT_TRUE(linie[1].startsWith(c.poczatek)) << linie[1].left(c.poczatek.size()).toStdString();
+        sprawdzPoczatek(tresc, c.poczatek);
         EXPECT_TRUE(tresc.endsWith("<Pouczenia>1</Pouczenia><Zalaczniki/></Deklaracja>")) << tresc.toStdString();
         EXPECT_FALSE(tresc.contains("Oswiadczenie"));
         EXPECT_FALSE(tresc.contains("Adres"));

@@ -110,10 +110,7 @@ TEST_F(Pit36LTest, returns_validate_whole_against_the_ministry_schema_and_their_
         FakeReport f(dPIT36L, d.osoba);
         d.przygotuj(f);
         const QString tresc = utworz(f);
-        EXPECT_EQ(waliduj(tresc.toUtf8(), SchematPIT36L), QStringList()) << d.nazwa << "\n" << tresc.toStdString();
-        QString zlyRok = tresc;
-        zlyRok.replace("<Rok>2025</Rok>", "<Rok>2024</Rok>");
-        EXPECT_FALSE(waliduj(zlyRok.toUtf8(), SchematPIT36L).isEmpty()) << d.nazwa;
+        sprawdzZeSchematem(tresc, SchematPIT36L, d.nazwa);
         for (const Zalacznik& z : zalaczniki(tresc)) {
             ASSERT_TRUE(schematy.count(z.nazwa)) << z.nazwa.toStdString();
             EXPECT_EQ(waliduj(z.tekst, schematy.at(z.nazwa)), QStringList()) << d.nazwa << " " << z.nazwa.toStdString();
@@ -283,9 +280,7 @@ TEST_F(Pit36LTest, the_estate_return_and_pit39_have_their_header_root_and_person
         FakeReport f(c.rodzaj);
         c.wypelnij(f);
         const QString tresc = utworz(f);
-        const QStringList linie = tresc.split('\n');
-        ASSERT_EQ(linie.size(), 2);
-        EXPECT_TRUE(linie[1].startsWith(c.poczatek)) << linie[1].left(c.poczatek.size()).toStdString();
+        sprawdzPoczatek(tresc, c.poczatek);
         EXPECT_TRUE(tresc.contains(c.koniec)) << tresc.toStdString();
         EXPECT_FALSE(tresc.contains("Podmiot2"));
     }

@@ -70,11 +70,7 @@ TEST_F(Pit38Test, returns_validate_whole_against_the_ministry_schema)
         FakeReport f(dPIT38);
         c.przygotuj(f);
         const QString tresc = utworz(f);
-        EXPECT_EQ(waliduj(tresc.toUtf8(), SchematPIT38), QStringList()) << c.nazwa << "\n" << tresc.toStdString();
-        // the validator is really at work: a year the form does not take is refused
-        QString zlyRok = tresc;
-        zlyRok.replace("<Rok>2025</Rok>", "<Rok>2024</Rok>");
-        EXPECT_FALSE(waliduj(zlyRok.toUtf8(), SchematPIT38).isEmpty());
+        sprawdzZeSchematem(tresc, SchematPIT38, c.nazwa);
     }
 }
 
