@@ -13,7 +13,6 @@ const KrokZastepczy kZastepcze[] = {
     {"fmKreatorKrok_Pit40A_11A", "PIT-40A/11A ({n})"},
     {"fmKreatorKrok_Pit8C", "PIT-8C ({n})"},
     {"fmKreatorKrok_Pit8C_czE", "PIT-8C – część E ({n})"},
-    {"fmKreatorKrok_CelZlozeniaZeznania", "Cel złożenia zeznania"},
     {"fmKreatorKrok_InformacjeDodatkowe", "Informacje dodatkowe"},
     {"fmKreatorKrok_DzialalnoscGospodarcza", "Działalność gospodarcza"},
     {"fmKreatorKrok_NajemPrywatny", "Najem prywatny"},
@@ -34,12 +33,9 @@ const KrokZastepczy kZastepcze[] = {
     {"fmKreatorKrok_InformacjeDluznicyWierzyciele", "Informacje o dłużnikach i wierzycielach"},
     {"fmKreatorKrok_DoliczeniaDoPodatkuRyczaltu", "Doliczenia"},
     {"fmKreatorKrok_PozostaleDane", "Pozostałe dane"},
-    {"fmKreatorKrok_SumaZaliczek", "Wpłacone zaliczki"},
     {"fmKreatorKrok_InformacjaDochodyArt45Ust3c", "Dochody z art. 45 ust. 3c"},
     {"fmKreatorKrok_FormularzeZgloszeniowe", "Formularze zgłoszeniowe"},
-    {"fmKreatorKrok_KartaDuzejRodziny", "Karta Dużej Rodziny"},
     {"fmKreatorKrok_1ProcPodatku", "1,5% podatku"},
-    {"fmKreatorKrok_Koniec", "Podsumowanie"},
 };
 
 // Controls other steps and the sums read of a placeholder, by frame name.

@@ -415,6 +415,8 @@ TEST_F(DrogaTest, ASavedJointSetReopensWithTheSameStepsAndCellsAndATypedAmountSu
     lista().Next();
     TVXTReport* pit37 = raport(dPIT37);
     ASSERT_NE(pit37, nullptr);
+    // Held, so a new report cannot take the old one's address.
+    const std::shared_ptr<TVXTReport> trzymany = okno->Deklaracje().Share(okno->Deklaracje().IndexOf(pit37));
 
     // An amount typed on the declarations tab.
     TVXTCustomCell* wpisana = nullptr;
@@ -431,6 +433,8 @@ TEST_F(DrogaTest, ASavedJointSetReopensWithTheSameStepsAndCellsAndATypedAmountSu
     EXPECT_NE(raport(dPIT37), pit37) << "the spouse's update adds every return again";
     EXPECT_DOUBLE_EQ(raport(dPIT37)->GetCell(nazwa)->AsFloat(), 1234.56);
 
+    // Every step's answers in the returns, as the reopened set rebuilds them.
+    lista().UpdateKrokiFromCurrent();
     // Saved, reopened and rebuilt.
     const QString plik = folder.path() + QStringLiteral("/zestaw.xml");
     lista().CurrentFrame()->Save();
