@@ -54,7 +54,7 @@ const Pole PolaZapisuOsoby[] = {
     {"MIEJSCE_UR", "MiejsceUr"}, {"PESEL_NIP", "PESEL_NIP"}, {"RACHUNEK", "rachunek"}, {"TELEFON", "telefon"},
     {"EMAIL", "email"},
 };
-const Pole PolaAdresu[] = {
+const Pole PolaAdresuOsoby[] = {
     {"KRAJ", "kraj"},     {"WOJEWODZTWO", "wojewodztwo"}, {"POWIAT", "powiat"},
     {"GMINA", "gmina"},   {"ULICA", "ulica"},             {"NRDOMU", "nrdomu"},
     {"NRLOKALU", "nrlokalu"}, {"MIEJSCOWOSC", "miejscowosc"}, {"KODPOCZTOWY", "kodpocztowy"},
@@ -123,7 +123,7 @@ void KopiujPodatnika(TKreatorDane& dane, TdmBazaDanych& baza, const WyborOsoby& 
     db::Dataset& adres = baza.tblAdresy;
     otworz(adres);
     if (adres.locate(QStringLiteral("ID"), osoba.value(QStringLiteral("ID_ADRES"))))
-        for (const Pole& pole : PolaAdresu)
+        for (const Pole& pole : PolaAdresuOsoby)
             g.SetWartoscAsString(k(p, pole.klucz), adres.text(f(pole.pole)));
 }
 
@@ -175,7 +175,7 @@ void KopiujPracodawce(TKreatorDane& dane, TdmBazaDanych& baza)
     otworz(adres);
     if (!adres.locate(QStringLiteral("ID"), prac.value(QStringLiteral("ID_ADRES"))))
         return;
-    for (const Pole& pole : PolaAdresu)
+    for (const Pole& pole : PolaAdresuOsoby)
         g.SetWartoscAsString(k(QStringLiteral("prac_"), pole.klucz), adres.text(f(pole.pole)));
     g.SetWartoscAsString(QStringLiteral("prac_poczta"), adres.text(QStringLiteral("POCZTA")));
 }
@@ -210,7 +210,7 @@ void zapiszOsobe(db::Dataset& osoba, TKreatorDaneNode& g, const QString& p)
 
 void zapiszAdres(db::Dataset& adres, TKreatorDaneNode& g, const QString& p)
 {
-    for (const Pole& pole : PolaAdresu)
+    for (const Pole& pole : PolaAdresuOsoby)
         adres.setValue(f(pole.pole), g.GetWartoscAsString(k(p, pole.klucz)).trimmed());
 }
 
