@@ -5,8 +5,10 @@
 #include "data/parametry_podatkowe.h"
 #include "data/procedury_wspolne.h"
 #include "forms/look.h"
+#include "forms/vxt_preview.h"
 #include "platform/shell/program_folder.h"
 #include "shell/frm_aktualizacja.h"
+#include "shell/frm_kursy_walut.h"
 #include "shell/frm_splash.h"
 #include "shell/printing/frm_druk_duplex.h"
 #include "shell/printing/frm_irb.h"
@@ -566,7 +568,7 @@ void TfrmGlowna::UtworzMenuPomocy() {
             [] { PokazPomoc(QStringLiteral("ostatnie_zmiany")); });
     connect(acPomoc->addAction(QStringLiteral("Indywidualny Rachunek Podatkowy")), &QAction::triggered, this,
             [this] { OtworzRachunekIRB(QString()); });
-    nieczynne(acPomoc->addAction(QStringLiteral("Kursy walut")));
+    connect(acPomoc->addAction(QStringLiteral("Kursy walut")), &QAction::triggered, this, &TfrmGlowna::PokazKursyWalut);
     mnuDowolnyWyborOPP = acPomoc->addAction(QStringLiteral("Dowolny wybór OPP"));
     connect(mnuDowolnyWyborOPP, &QAction::triggered, this, [] { PokazPomoc(QStringLiteral("inne_operacje")); });
     connect(acPomoc, &QMenu::aboutToShow, this, [this] { mnuDowolnyWyborOPP->setVisible(false); });
@@ -971,6 +973,17 @@ void TfrmGlowna::zapiszOpcje_save(const QString& ARodzajOpcji) { davevo::zapiszO
 void TfrmGlowna::ShowHelpWithParameter(const QString& AParametr) { PokazPomoc(AParametr); }
 
 void TfrmGlowna::OtworzRachunekIRB(const QString& ANumer) { PokazRachunekIRB(ANumer); }
+
+void TfrmGlowna::PokazKursyWalut() {
+    TfrmKursyWalut okno(http_, this);
+    TVXTPreview* podglad = kreator_ ? kreator_->vxtEdytor() : nullptr;
+    TVXTCustomCell* komorka = podglad && podglad->VXTReport() ? podglad->ActiveCell() : nullptr;
+    okno.SetPodglad(podglad);
+    okno.SetKomorka(komorka);
+    // The on-screen form takes over the value the window put into its cell.
+    if (okno.ShowModal() == QDialog::Accepted && podglad && komorka)
+        podglad->UpdateCellValue(komorka);
+}
 
 bool TfrmGlowna::czyHelpMozeUdostepnicZmianeKrsu() const {
     if (!kreator_)

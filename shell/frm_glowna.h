@@ -225,6 +225,8 @@ public:
     void AktualizujSlownik(int numer);
     void PokazOProgramie();
     void PokazInneProgramy();
+    // The exchange-rate window with the cell selected on the on-screen form.
+    void PokazKursyWalut();
 
     // The maker's and the other product's web pages (hosts are options).
     QUrl StronaProducenta(const QString& sciezka) const;

@@ -4,6 +4,10 @@
 
 #include "shell/frm_glowna.h"
 
+#include "forms/vevavu_button.h"
+#include "forms/vxt_typed_cells.h"
+#include "shell/frm_kursy_walut.h"
+
 #include "calc/rejestr_klas.h"
 #include "data/baza_danych.h"
 #include "data/kreator_dane.h"
@@ -21,6 +25,8 @@
 #include "tests/wizard/fake_okno_kreatora.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -348,6 +354,60 @@ TEST(TfrmGlownaZestaw, ASavedSetOpensWithItsNameAndSavesBackTheSameCells)
 
     o.g().WrocNaPoczatek();
     dmBazaDanych = nullptr;
+}
+
+TEST(TfrmGlownaZestaw, ExchangeRatesPutTheirResultOnlyIntoTheSelectedEditableAmountAndTheFormRecalculates)
+{
+    OknoZestawu o;
+    QAction* kursy = nullptr;
+    for (QAction* a : o.g().acPomoc->actions())
+        if (a->text() == QStringLiteral("Kursy walut"))
+            kursy = a;
+    ASSERT_NE(kursy, nullptr);
+    ASSERT_TRUE(kursy->isEnabled());
+
+    // Without an open set there is no cell to put a result into.
+    bool wstaw = true;
+    o.services.modal.handlers[QStringLiteral("frmKursyWalut")] = [&](QDialog& d) {
+        wstaw = static_cast<TfrmKursyWalut&>(d).btnWpisz->isEnabled();
+        return int(QDialog::Rejected);
+    };
+    kursy->trigger();
+    EXPECT_FALSE(wstaw);
+
+    o.g().NowyZestaw(kmAktywna, dPIT37);
+    TVXTReport* pit37 = o.okno->DodajIPokaz(dPIT37);
+    ASSERT_NE(pit37, nullptr);
+    TVXTPreview& podglad = *o.okno->podglad;
+    struct Komorka {
+        const char* nazwa;
+        bool wstaw;
+    } komorki[] = {{"kom_pit37_nazwisko_podatnik", false}, // text
+                   {"kom_pit37_doch_przych_praca", true}};
+    for (const Komorka& k : komorki) {
+        podglad.SelectCellByName(QString::fromLatin1(k.nazwa));
+        ASSERT_EQ(podglad.ActiveCellName(), QString::fromLatin1(k.nazwa));
+        kursy->trigger();
+        EXPECT_EQ(wstaw, k.wstaw) << k.nazwa;
+    }
+    // A calculated cell (the form never selects one) takes nothing either.
+    TfrmKursyWalut okno(o.http);
+    okno.SetKomorka(pit37->GetCell(QStringLiteral("kom_pit37_razem_przy_podatnik")));
+    EXPECT_FALSE(okno.btnWpisz->isEnabled());
+    podglad.SelectCellByName(QStringLiteral("kom_pit37_doch_przych_praca"));
+
+    o.services.modal.handlers[QStringLiteral("frmKursyWalut")] = [&](QDialog& d) {
+        auto& okno = static_cast<TfrmKursyWalut&>(d);
+        okno.edtWaluta->setCurrentIndex(0);
+        okno.edtKurs->setText(QStringLiteral("4,2718"));
+        okno.edtKwota->setText(QStringLiteral("1000"));
+        okno.btnWpisz->Click();
+        return okno.result();
+    };
+    kursy->trigger();
+    EXPECT_DOUBLE_EQ(pit37->GetCell(QStringLiteral("kom_pit37_doch_przych_praca"))->AsFloat(), 4271.8);
+    EXPECT_DOUBLE_EQ(pit37->GetCell(QStringLiteral("kom_pit37_razem_przy_podatnik"))->AsFloat(), 4271.8)
+        << "the form is calculated again";
 }
 
 TEST(TfrmGlownaZestaw, CloseAsksShowsTheFinalThanksAndSendsThePathUnlessTheUserGoesBack)
