@@ -4,11 +4,13 @@
 #include "data/komunikat.h"
 #include "data/parametry_podatkowe.h"
 #include "data/procedury_wspolne.h"
+#include "efiling/frm_wyslij_dane_do_producenta.h"
 #include "forms/look.h"
 #include "forms/vxt_preview.h"
 #include "platform/shell/program_folder.h"
 #include "shell/frm_aktualizacja.h"
 #include "shell/frm_kursy_walut.h"
+#include "shell/frm_rodo.h"
 #include "shell/frm_splash.h"
 #include "shell/printing/frm_druk_duplex.h"
 #include "shell/printing/frm_irb.h"
@@ -236,11 +238,14 @@ TfrmGlowna::TfrmGlowna(HttpClient& http, QWidget* parent) : TwzForma(parent), ht
     FormCreate();
     // The drop-down editors of itemised amounts and counts every field shares.
     UtworzEdytoryRozwijane();
+    // The support mail names the open set's method.
+    TfrmWyslijDaneDoProducenta::MetodaKreatora = [this] { return kreator_ ? kreator_->Metoda() : kmNieznana; };
 }
 
 TfrmGlowna::~TfrmGlowna() {
     zwolnijKreatora();
     ZwolnijEdytoryRozwijane();
+    TfrmWyslijDaneDoProducenta::MetodaKreatora = nullptr;
     if (frmGlowna == this)
         frmGlowna = nullptr;
 }
@@ -581,9 +586,17 @@ void TfrmGlowna::UtworzMenuPomocy() {
     mnuWiadomosci->setObjectName(QStringLiteral("mnuWiadomosci"));
     mnuWiadomosci->setVisible(false);
     connect(mnuWiadomosci, &QAction::triggered, this, [this] { SprawdzWiadomosci(false); });
-    nieczynne(acPomoc->addAction(QStringLiteral("Hasła dostępu")));
+    connect(acPomoc->addAction(QStringLiteral("Hasła dostępu")), &QAction::triggered, this, [this] {
+        const bool zalogowano = TfrmRodoAdmin::showAdminWindow(http_, this);
+        PoLogowaniu(zalogowano);
+    });
     mnuWyloguj = acPomoc->addAction(QStringLiteral("Wyloguj"));
     mnuWyloguj->setVisible(false); // nobody is logged in
+    connect(mnuWyloguj, &QAction::triggered, this, [this] {
+        TfrmRodoAdmin::Wyloguj();
+        UstawNaglowek();
+        PoLogowaniu(TfrmRodoAdmin::showLoginWindow(http_, this));
+    });
 
     // The set and e-filing commands; UstawDostepnoscPolecen enables those
     // whose windows exist.
@@ -720,8 +733,15 @@ void TfrmGlowna::FormShow() {
     if (!opcje_czyWylaczycWiadomosciAutomatyczne)
         SprawdzWiadomosci(true);
     UlozPrzyciskiGlowne();
-    mnuWyloguj->setVisible(false);
+    PoLogowaniu(TfrmRodoAdmin::showLoginWindow(http_, this));
+}
+
+void TfrmGlowna::PoLogowaniu(bool AZalogowano) {
+    TfrmRodoAdmin::hideShowLogoutButton(mnuWyloguj);
     UstawNaglowek();
+    // A login window closed without a login ends the program.
+    if (!AZalogowano)
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void TfrmGlowna::WybierzKafelki() {
@@ -751,6 +771,8 @@ void TfrmGlowna::WybierzKafelki() {
 void TfrmGlowna::UstawNaglowek() {
     QString naglowek = NazwaProgramu() + QLatin1Char(' ') + QString::number(RokPodatkowy) +
                        QStringLiteral(" (wer. ") + WersjaProgramu + QLatin1Char(')');
+    if (!TfrmRodoAdmin::zalogowanyUzytkownik.isEmpty())
+        naglowek += QStringLiteral(" (uż. ") + TfrmRodoAdmin::zalogowanyUzytkownik + QLatin1Char(')');
     QColor kolor = kolory::Tytul;
     if (!global_czyPosiadamAktualnaWersje) {
         naglowek += QStringLiteral(" - nieaktualna wersja, POBIERZ AKTUALIZACJĘ!");

@@ -227,6 +227,9 @@ public:
     void PokazInneProgramy();
     // The exchange-rate window with the cell selected on the on-screen form.
     void PokazKursyWalut();
+    // After a login window: the "Wyloguj" item and the header line follow
+    // the user; without a login the program ends.
+    void PoLogowaniu(bool AZalogowano);
 
     // The maker's and the other product's web pages (hosts are options).
     QUrl StronaProducenta(const QString& sciezka) const;
