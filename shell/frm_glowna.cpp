@@ -4,12 +4,14 @@
 #include "data/komunikat.h"
 #include "data/parametry_podatkowe.h"
 #include "data/procedury_wspolne.h"
+#include "efiling/frm_upo.h"
 #include "efiling/frm_wyslij_dane_do_producenta.h"
 #include "forms/look.h"
 #include "forms/vxt_preview.h"
 #include "platform/shell/program_folder.h"
 #include "shell/frm_aktualizacja.h"
 #include "shell/frm_kursy_walut.h"
+#include <QPlainTextEdit>
 #include "shell/frm_rodo.h"
 #include "shell/frm_splash.h"
 #include "shell/printing/frm_druk_duplex.h"
@@ -240,12 +242,19 @@ TfrmGlowna::TfrmGlowna(HttpClient& http, QWidget* parent) : TwzForma(parent), ht
     UtworzEdytoryRozwijane();
     // The support mail names the open set's method.
     TfrmWyslijDaneDoProducenta::MetodaKreatora = [this] { return kreator_ ? kreator_->Metoda() : kmNieznana; };
+    // The receipt window's "Wyślij dane do sprawdzenia" opens the support mail.
+    TfrmUPOShow::WyslijDaneDoProducenta = [this](QWidget* wlasciciel, const QString& trescBledu) {
+        TfrmWyslijDaneDoProducenta okno(http_, wlasciciel);
+        okno.memoBlad->setPlainText(trescBledu);
+        okno.ShowModal();
+    };
 }
 
 TfrmGlowna::~TfrmGlowna() {
     zwolnijKreatora();
     ZwolnijEdytoryRozwijane();
     TfrmWyslijDaneDoProducenta::MetodaKreatora = nullptr;
+    TfrmUPOShow::WyslijDaneDoProducenta = nullptr;
     if (frmGlowna == this)
         frmGlowna = nullptr;
 }
