@@ -205,7 +205,9 @@ TfrmWyslijDaneDoProducenta::TfrmWyslijDaneDoProducenta(HttpClient& http, QWidget
 
     if (TekstOknaPotwierdzenia)
         memoBlad->setPlainText(TekstOknaPotwierdzenia());
-    if (dmBazaDanych) {
+    // The current e-declaration record; with the table not open (no
+    // e-declaration in hand) the texts stay empty.
+    if (dmBazaDanych && dmBazaDanych->tblEDek.active()) {
         deklaracjaTmp = dmBazaDanych->tblEDek.text(QStringLiteral("TRESC_PODPISANA"));
         daneAutTmp = dmBazaDanych->tblEDek.text(QStringLiteral("DANE_AUT"));
     }

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,20 @@ TEST(TZaszyfrowaneIni, ProgramFolderHasTheDefaultOptionsFromTheTemplate)
     EXPECT_EQ(ini.readString(QStringLiteral("opcje"), QStringLiteral("oppRodzajKRS")), u"jedna");
     EXPECT_EQ(ini.readInteger(QStringLiteral("opcje"), QStringLiteral("oppSzerokoscPrzyciskuWiecej"), 0), 100);
     EXPECT_TRUE(ini.readString(QStringLiteral("opcje"), QStringLiteral("hostDaneGUS")).startsWith(u"https://"));
+    // The account service and the support mail work out of the box: the
+    // service over HTTPS, the word of four letters, the mail server on the
+    // submission port with the mailbox's password, sent to the mailbox and a
+    // second address.
+    const auto opcja = [&](const char* klucz) { return ini.readString(QStringLiteral("opcje"), QString::fromLatin1(klucz)); };
+    EXPECT_TRUE(opcja("hostKonta").startsWith(u"https://"));
+    EXPECT_EQ(opcja("slowoAktywacji").size(), 4);
+    const QUrl serwer(opcja("mailSerwer"));
+    EXPECT_EQ(serwer.scheme(), u"smtp");
+    EXPECT_EQ(serwer.port(), 587);
+    EXPECT_EQ(opcja("mailHaslo"), u"Rm7tQwZ2");
+    const QStringList odbiorcy = opcja("mailOdbiorcy").split(QLatin1Char(','));
+    EXPECT_EQ(odbiorcy.size(), 2);
+    EXPECT_EQ(odbiorcy.value(0), opcja("mailKonto"));
     QString templ = QString::fromUtf8(readBytes(test::sourceDir() + QStringLiteral("/resources/templates/opcje.ini")));
     templ.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     EXPECT_EQ(OdszyfrujTekstIni(readBytes(built)), templ);

@@ -4,9 +4,11 @@
 
 #include "efiling/frm_wyslij_dane_do_producenta.h"
 
+#include "data/baza_danych.h"
 #include "data/zaszyfrowane_ini.h"
 #include "forms/vevavu_button.h"
 #include "platform/net/fake_http_client.h"
+#include "tests/data/slowniki_fixture.h"
 #include "tests/support/fake_services.h"
 
 #include <QCheckBox>
@@ -130,6 +132,31 @@ TEST(TfrmWyslijDaneDoProducenta, TheConsentOpensThePolicyOnceAndTheMailLeavesWit
     drugie.btnWyslijClick();
     EXPECT_EQ(p.services.messages.shown.back().text, QStringLiteral("Wiadomości nie udało się wysłać. Spróbuj ponownie."));
     EXPECT_EQ(drugie.result(), 0);
+}
+
+TEST(TfrmWyslijDaneDoProducenta, ShowsTheCurrentEDeclarationRecordAndEmptyTextsWithoutOne)
+{
+    test::ModulBazy baza;
+    FakeHttpClient http;
+    {
+        // The e-declarations table is not open: nothing in hand, nothing shown.
+        TfrmWyslijDaneDoProducenta okno(http);
+        EXPECT_TRUE(okno.wbPrzedWysylkaMaila->toPlainText().isEmpty());
+        EXPECT_TRUE(okno.daneAutTmp.isEmpty());
+    }
+    db::Dataset& t = baza.modul->tblEDek;
+    t.open();
+    t.append();
+    t.setValue(QStringLiteral("PRZYJETO"), 0);
+    t.setValue(QStringLiteral("CZY_KOREKTA"), 0);
+    t.setValue(QStringLiteral("CZY_ZAZNACZONO"), 0);
+    t.setValue(QStringLiteral("TRESC_PODPISANA"), QStringLiteral("<Deklaracja>PIT-37</Deklaracja>"));
+    t.setValue(QStringLiteral("DANE_AUT"), QStringLiteral("<DaneAutoryzujace/>"));
+    t.post();
+    TfrmWyslijDaneDoProducenta okno(http);
+    EXPECT_EQ(okno.wbPrzedWysylkaMaila->toPlainText(), QStringLiteral("<Deklaracja>PIT-37</Deklaracja>"));
+    EXPECT_EQ(okno.wbPrzedWysylkaMailaDaneAut->toPlainText(), QStringLiteral("<DaneAutoryzujace/>"));
+    EXPECT_TRUE(okno.TrescMaila().contains(QStringLiteral("\r\nXML:\r\n<Deklaracja>PIT-37</Deklaracja>\r\nDane AUT:\r\n")));
 }
 
 TEST(TfrmWyslijDaneDoProducenta, PolishLettersMapBetweenTheCodeTables)
