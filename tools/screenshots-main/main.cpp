@@ -13,6 +13,7 @@
 #include "shell/frm_pomoc.h"
 #include "shell/frm_splash.h"
 #include "shell/start_programu.h"
+#include "tools/screenshots-main/okna_pomocnicze.h"
 #include "tools/support/picture_files.h"
 
 #include <QApplication>
@@ -211,5 +212,6 @@ int main(int argc, char** argv)
          ok;
     ok = glowneOkno(QStringLiteral("glowna_twoj_pit"), {}, false, 1, 1) && ok;
     ok = oknoKomunikatu() && ok;
+    ok = tools::oknaPomocnicze(folder) && ok;
     return ok ? 0 : 1;
 }
