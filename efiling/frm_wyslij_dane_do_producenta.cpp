@@ -121,7 +121,7 @@ TfrmPolitykaPrywatnosciShow::TfrmPolitykaPrywatnosciShow(QWidget* owner) : TwzSh
 {
     setObjectName(QStringLiteral("frmPolitykaPrywatnosciShow"));
     setWindowTitle(QStringLiteral("Polityka prywatności związana z przekazywaniem danych do sprawdzenia."));
-    resize(560, 330);
+    resize(640, 300); // wide enough for the whole title
     auto* tresc = new QGridLayout(pnlZawartosc);
     tresc->setContentsMargins(14, 10, 14, 10);
     tresc->addWidget(new QLabel(QStringLiteral("Producent"), pnlZawartosc), 0, 0);

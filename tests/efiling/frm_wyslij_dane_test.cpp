@@ -10,6 +10,7 @@
 #include "platform/net/fake_http_client.h"
 #include "tests/data/slowniki_fixture.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/scripted_smtp_server.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,11 +32,12 @@ struct Poczta {
     test::TempProgramFolder folder;
     FakeHttpClient http;
 
-    Poczta()
+    explicit Poczta(const QUrl& serwer = QUrl(QStringLiteral("smtp://poczta.example:587")))
     {
         QFile opcje(folder.file(QStringLiteral("opcje.ini")));
         EXPECT_TRUE(opcje.open(QIODevice::WriteOnly));
-        opcje.write(ZaszyfrujTekstIni(QStringLiteral("[opcje]\r\nmailSerwer=smtp://poczta.example:587\r\nmailKonto=pomoc@example.pl\r\n"
+        opcje.write(ZaszyfrujTekstIni(QStringLiteral("[opcje]\r\nmailSerwer=") + serwer.toString() +
+                                      QStringLiteral("\r\nmailKonto=pomoc@example.pl\r\n"
                                                      "mailHaslo=Rm7tQwZ2\r\nmailOdbiorcy=pomoc@example.pl, druga@example.pl\r\n")));
         services.modal.handlers[QStringLiteral("frmPolitykaPrywatnosciShow")] = [](QDialog&) { return int(QDialog::Rejected); };
     }
@@ -150,6 +153,8 @@ TEST(TfrmWyslijDaneDoProducenta, ShowsTheCurrentEDeclarationRecordAndEmptyTextsW
     t.setValue(QStringLiteral("PRZYJETO"), 0);
     t.setValue(QStringLiteral("CZY_KOREKTA"), 0);
     t.setValue(QStringLiteral("CZY_ZAZNACZONO"), 0);
+    t.setValue(QStringLiteral("KWOTA_1PROC"), 0);
+    t.setValue(QStringLiteral("KWOTA_AUT"), 0);
     t.setValue(QStringLiteral("TRESC_PODPISANA"), QStringLiteral("<Deklaracja>PIT-37</Deklaracja>"));
     t.setValue(QStringLiteral("DANE_AUT"), QStringLiteral("<DaneAutoryzujace/>"));
     t.post();
@@ -166,4 +171,48 @@ TEST(TfrmWyslijDaneDoProducenta, PolishLettersMapBetweenTheCodeTables)
     EXPECT_EQ(ZamienPolskieZnaki(ZamienPolskieZnaki(litery, 1, 2), 2, 0), litery);
     EXPECT_EQ(ZamienPolskieZnaki(litery, 1, 1), litery);
     EXPECT_EQ(ZamienPolskieZnaki(QStringLiteral("ą"), 0, 4), QStringLiteral("†"));
+}
+
+TEST(TfrmWyslijDaneDoProducenta, TheMailReachesAMailServerOnlyOverAnEncryptedChannel)
+{
+    using test::ScriptedSmtpServer;
+    const auto certyfikaty = test::TestCertificates::generate();
+    for (auto tls : {ScriptedSmtpServer::Tls::Accepted, ScriptedSmtpServer::Tls::Refused}) {
+        const bool szyfrowany = tls == ScriptedSmtpServer::Tls::Accepted;
+        SCOPED_TRACE(szyfrowany ? "STARTTLS" : "no STARTTLS");
+        ScriptedSmtpServer serwer(tls, certyfikaty);
+        Poczta p(serwer.url());
+        QTemporaryDir zaufanie;
+        HttpClientOptions opcje;
+        opcje.caFile = certyfikaty.writeCaFile(zaufanie.path());
+        opcje.timeoutMs = 10000;
+        CurlHttpClient klient(opcje);
+
+        TfrmWyslijDaneDoProducenta okno(klient);
+        okno.deklaracjaTmp = QStringLiteral("<Deklaracja>ąśź żółć</Deklaracja>");
+        p.wypelnij(okno, QStringLiteral("Jan Kowalski"), QStringLiteral("601-234-567"), QStringLiteral("jan@example.pl"), true);
+        const QStringList przed = QDir(p.folder.path()).entryList(QDir::Files);
+        okno.btnWyslijClick();
+        EXPECT_EQ(QDir(p.folder.path()).entryList(QDir::Files), przed) << "no working file";
+
+        if (!szyfrowany) {
+            EXPECT_FALSE(serwer.sawCommand("AUTH"));
+            EXPECT_FALSE(serwer.sawCommand("MAIL"));
+            EXPECT_TRUE(serwer.data().isEmpty());
+            EXPECT_EQ(p.services.messages.shown.back().text, QStringLiteral("Wiadomości nie udało się wysłać. Spróbuj ponownie."));
+            EXPECT_EQ(okno.result(), 0) << "the window stays";
+            continue;
+        }
+        EXPECT_EQ(okno.result(), int(QDialog::Accepted));
+        EXPECT_TRUE(serwer.sawCommand("MAIL FROM:<pomoc@example.pl>"));
+        EXPECT_TRUE(serwer.sawCommand("RCPT TO:<druga@example.pl>"));
+        const QByteArray dane = serwer.data();
+        EXPECT_TRUE(dane.contains("\r\nSubject: E-Deklaracje PIT Vevavu 2025 # Jan Kowalski # 601-234-567 # jan@example.pl\r\n"))
+            << dane.left(600).toStdString();
+        // The body (base64 on the wire): ą ś ź as ± ¶ Ľ in Windows-1250, the
+        // letters common to both code tables as they are.
+        const QByteArray tresc = QByteArray::fromBase64(dane.mid(dane.indexOf("\r\n\r\n") + 4));
+        EXPECT_TRUE(tresc.contains("\r\nXML:\r\n<Deklaracja>\xb1\xb6\xbc \xbf\xf3\xb3\xe6</Deklaracja>\r\nDane AUT:"))
+            << tresc.toStdString();
+    }
 }

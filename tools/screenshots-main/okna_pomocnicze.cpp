@@ -1,6 +1,6 @@
 // The login window in its three modes with the user editor and the address
 // window, the exchange-rate window after a fetched rate and a conversion, and
-// the support mail window filled in.
+// the support mail window filled in with its privacy window.
 
 #include "tools/screenshots-main/okna_pomocnicze.h"
 
@@ -108,7 +108,9 @@ bool oknoPoczty(HttpClient& http, const QString& folder)
     okno.edMail->setText(QStringLiteral("jan.kowalski@example.pl"));
     okno.edDodatkoweInformacje->setPlainText(QStringLiteral("Wysyłka odrzucona dwa razy, podpis kwotą przychodu."));
     okno.cbZgoda->setChecked(true);
-    return savePicture(grabWidget(okno), folder, QStringLiteral("wyslij_dane.png"));
+    bool ok = savePicture(grabWidget(okno), folder, QStringLiteral("wyslij_dane.png"));
+    TfrmPolitykaPrywatnosciShow polityka;
+    return savePicture(grabWidget(polityka), folder, QStringLiteral("polityka_prywatnosci.png")) && ok;
 }
 
 } // namespace
