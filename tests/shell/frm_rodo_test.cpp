@@ -9,15 +9,20 @@
 #include "forms/vevavu_button.h"
 #include "platform/ini/ini_file.h"
 #include "platform/net/fake_http_client.h"
+#include "shell/frm_glowna.h"
 #include "shell/loginy_rodo.h"
 #include "tests/support/fake_services.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -312,4 +317,52 @@ TEST(LoginyRodo, TheAdministratorManagesUsersWithTheEditorsChecks)
     EXPECT_FALSE(CzyAdministratorIstnieje());
     EXPECT_FALSE(TfrmRodoAdmin::czyAdminIstnieje);
     EXPECT_EQ(TfrmRodoAdmin::stanLogowania, slNikt);
+}
+
+TEST(LoginyRodo, TheMainWindowAsksForALoginShowsTheUserAndEndsWithoutOne)
+{
+    Loginy l;
+    ZapiszUzytkownika(QStringLiteral("admin"), QStringLiteral("admin1"));
+    ZapiszUzytkownika(QStringLiteral("jan"), QStringLiteral("janek1"));
+    TfrmGlowna g(l.http);
+    QAction* hasla = nullptr;
+    for (QAction* a : g.acPomoc->actions())
+        if (a->text() == QStringLiteral("Hasła dostępu"))
+            hasla = a;
+    ASSERT_NE(hasla, nullptr);
+    const QString uzytkownik = QStringLiteral(" (uż. ");
+
+    // The first showing asks for the login; the header names the user.
+    l.zaloguj(QStringLiteral("jan"), QStringLiteral("janek1"));
+    g.show();
+    EXPECT_EQ(l.services.modal.ran, (std::vector<QString>{QStringLiteral("frmRodoAdmin")}));
+    EXPECT_TRUE(g.lblNaglowek->text().endsWith(uzytkownik + QStringLiteral("jan)"))) << g.lblNaglowek->text().toStdString();
+    EXPECT_TRUE(g.mnuWyloguj->isVisible());
+    hasla->trigger();
+    EXPECT_EQ(l.teksty().last(), QStringLiteral("Tylko dla administratora."));
+    EXPECT_EQ(l.services.modal.ran.size(), 1u);
+
+    // Logged out, the administrator logs in and gets the management.
+    l.zaloguj(QStringLiteral("admin"), QStringLiteral("admin1"));
+    g.mnuWyloguj->trigger();
+    EXPECT_TRUE(g.lblNaglowek->text().endsWith(uzytkownik + QStringLiteral("admin)")));
+    QString tytul;
+    l.services.modal.handlers[QStringLiteral("frmRodoAdmin")] = [&](QDialog& d) {
+        tytul = d.windowTitle();
+        return int(QDialog::Rejected);
+    };
+    hasla->trigger();
+    EXPECT_EQ(tytul, QStringLiteral("Zarządzanie hasłami logowania"));
+    EXPECT_EQ(TfrmRodoAdmin::zalogowanyUzytkownik, QStringLiteral("admin"));
+
+    // Logged out, the login window closed without a login: the program ends.
+    tytul.clear();
+    g.mnuWyloguj->trigger();
+    EXPECT_EQ(tytul, QStringLiteral("Logowanie"));
+    EXPECT_FALSE(g.mnuWyloguj->isVisible());
+    EXPECT_FALSE(g.lblNaglowek->text().contains(uzytkownik));
+    QEventLoop petla;
+    QTimer::singleShot(10000, &petla, [&] { petla.exit(7); });
+    EXPECT_EQ(petla.exec(), 0) << "the program was told to end";
+    g.hide();
 }
