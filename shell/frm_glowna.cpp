@@ -508,9 +508,6 @@ void TfrmGlowna::UtworzMenuPomocy() {
     acPomoc->setObjectName(QStringLiteral("acPomoc"));
     btnPomoc->SetDropdownMenu(acPomoc);
 
-    // Items whose windows are not part of this program yet stay disabled.
-    auto nieczynne = [](QAction* a) { a->setEnabled(false); };
-
     connect(acPomoc->addAction(QStringLiteral("Poradnik")), &QAction::triggered, this,
             [] { PokazPomoc(QStringLiteral("wstep")); });
 
