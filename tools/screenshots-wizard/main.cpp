@@ -69,7 +69,6 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
         TfrmKreator okno;
         OknoKreatoraListy = &okno;
         okno.resize(1100, 680);
-        okno.SetMetoda(kmKreator);
         bool pfr = false;
         for (const QString& a : akcje)
             if (a.contains(QLatin1Char('='))) {
@@ -77,8 +76,13 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
                                                           a.section(QLatin1Char('='), 1));
                 pfr = pfr || a.startsWith(QLatin1String("pfr_"));
             }
+        // The payer method's step is its seed, on a set of that method.
+        const bool platnik = ramka == QLatin1String("fmKreatorKrok_WyborPracodawcyPracownika");
+        okno.SetMetoda(platnik ? kmPracodawca : kmKreator);
         okno.show();
         okno.Kroki().Start();
+        if (platnik)
+            okno.InicjujAktywne();
         // Put in as a parent step puts it: made, loaded and given its defaults.
         if (okno.Kroki().IndexOfByNazwa(ramka) < 0)
             okno.Kroki().InsertSingleton(okno.Kroki().Count(), klasa,

@@ -10,11 +10,11 @@
 #include "platform/text/date_text.h"
 #include "wizard/frm_kreator.h"
 #include "wizard/krok_kreatora.h"
+#include "wizard/steps/przycisk_rejestru.h"
 #include "wizard/wybor_osoby.h"
 
 #include <QDate>
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace davevo {
 
@@ -70,38 +70,7 @@ const KontrolkaKroku kKontrolki[] = {
     {P "_imginfo_1", kButton, "kre_WyborPodatnika_pan_pfr_info", "", 710, 10, 20, 20, ""},
 };
 
-// The looks of the register buttons: the plain one, "press me next" (green)
-// and "change the person chosen".
-enum class Wyglad { Zwykly, Zielony, Zmien };
-
-QImage obrazekPrzycisku(const QString& tekst, Wyglad wyglad, bool pod)
-{
-    QImage obraz(180, 40, QImage::Format_ARGB32_Premultiplied);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor kolor = wyglad == Wyglad::Zielony ? QColor(0x3c, 0x9a, 0x3c)
-                         : wyglad == Wyglad::Zmien ? QColor(0x6b, 0x7b, 0x8c)
-                                                   : QColor(0x2f, 0x6f, 0xb5);
-    p.setBrush(pod ? kolor.lighter(115) : kolor);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(1, 1, 178, 38), 6, 6);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(12);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(obraz.rect(), Qt::AlignCenter, tekst);
-    return obraz;
-}
-
-void ustawWyglad(TVevavuSCPanel* przycisk, const QString& tekst, Wyglad wyglad)
-{
-    przycisk->SetPictureOff(obrazekPrzycisku(tekst, wyglad, false));
-    przycisk->SetPictureOn(obrazekPrzycisku(tekst, wyglad, true));
-    przycisk->setProperty("wyglad", wyglad == Wyglad::Zielony ? "green" : wyglad == Wyglad::Zmien ? "zmien" : "");
-    przycisk->Loaded();
-}
+using Wyglad = WygladPrzyciskuRejestru;
 
 const QStringList KluczeMalzonkaDoWyczyszczenia = {
     QStringLiteral("mal_NIP"),        QStringLiteral("mal_Nazwisko"),    QStringLiteral("mal_Imie1"),
@@ -330,13 +299,13 @@ private:
     {
         const bool podatnik = !g().GetWartoscAsString(QStringLiteral("pod_Nazwisko")).isEmpty();
         const bool malzonek = !g().GetWartoscAsString(QStringLiteral("mal_Nazwisko")).isEmpty();
-        ustawWyglad(K<TVevavuSCPanel>(QStringLiteral("btnListaPodatnik")),
+        UstawPrzyciskRejestru(K<TVevavuSCPanel>(QStringLiteral("btnListaPodatnik")),
                     podatnik ? QStringLiteral("ZMIEŃ PODATNIKA") : QStringLiteral("LISTA PODATNIKÓW"),
                     podatnik ? Wyglad::Zmien : Wyglad::Zielony);
         Wyglad wyglad = Wyglad::Zwykly;
         if (cbMalzonek()->Checked())
             wyglad = malzonek ? Wyglad::Zmien : podatnik ? Wyglad::Zielony : Wyglad::Zwykly;
-        ustawWyglad(K<TVevavuSCPanel>(QStringLiteral("btnListaMalzonek")),
+        UstawPrzyciskRejestru(K<TVevavuSCPanel>(QStringLiteral("btnListaMalzonek")),
                     wyglad == Wyglad::Zmien ? QStringLiteral("ZMIEŃ MAŁŻONKA") : QStringLiteral("LISTA MAŁŻONKÓW"), wyglad);
     }
     void Uloz()
