@@ -10,15 +10,26 @@
 // before the picture, which then goes to "<frame name>-<position>.png":
 // "NAME=VALUE" writes a global value of the set (before the step is made;
 // values whose name begins "pfr_" are then applied as prefilled data), a
-// control name is clicked as by the user:
+// control name is clicked as by the user, "NAME~TEXT" types a text into an
+// edit or memo, "@FORM" adds the taxpayer's main form to the set ("@FORM/M"
+// the spouse's) and "@FORM.CELL=VALUE" also writes a cell of it (both before
+// the step is made):
 //   fmKreatorKrok_ZrodlaPrzychodow:pfr_CzyPodatnik=1,kre_ZrodlaPrzychodow_ster_pit36_maloletnie_dzieci
+//   fmKreatorKrok_Koniec:@PIT-37.kom_pit37_do_zaplaty=190,pod_PESEL_NIP=44051401359
+// A step kept per form carries the form and person after "/":
+//   fmKreatorKrok_AktualizacjaIban/PIT-38/M:@PIT-38/M.kom_pit38_do_naplata=30
 
 #include "calc/rejestr_klas.h"
 #include "tools/support/picture_files.h"
 #include "tools/support/wizard_examples.h"
 #include "wizard/drop_down.h"
 #include "wizard/frm_kreator.h"
+#include "data/deklaracje_lista.h"
 #include "data/kreator_dane.h"
+#include "forms/vevavu_combo.h"
+#include "forms/vxt_cell.h"
+#include "forms/vxt_report.h"
+#include "platform/text/number_text.h"
 #include "wizard/krok_kreatora.h"
 
 #include <QAbstractButton>
@@ -50,13 +61,69 @@ bool zapisz(QWidget& w, const QString& folder, const QString& nazwa)
     return tools::savePicture(tools::grabWidget(w), folder, nazwa);
 }
 
+// "FORM[/M][.CELL=VALUE]": the main form of the set (added when missing,
+// with what the set kept of it) and a cell of it written as the user types it.
+bool dodajFormularz(TfrmKreator& okno, const QString& opis)
+{
+    const QString forma = opis.section(QLatin1Char('.'), 0, 0);
+    const TDeklaracja d = TypDeklaracjiZNazwy(forma.section(QLatin1Char('/'), 0, 0));
+    const TTypPodatnika osoba = forma.endsWith(QLatin1String("/M")) ? tpMalzonek : tpPodatnik;
+    TDeklaracjeLista& lista = okno.Deklaracje();
+    int i = d == dNieznana ? -1 : lista.IndexOf(d, osoba);
+    if (d != dNieznana && i < 0) {
+        i = lista.Add(d, osoba, okno.EkranObliczen());
+        if (i >= 0)
+            lista.GetReport(i)->LoadData();
+    }
+    if (i < 0) {
+        QTextStream(stderr) << "no form " << forma << Qt::endl;
+        return false;
+    }
+    const QString przypisanie = opis.section(QLatin1Char('.'), 1);
+    if (przypisanie.isEmpty())
+        return true;
+    const QString nazwa = przypisanie.section(QLatin1Char('='), 0, 0);
+    if (!lista.GetReport(i)->CellExists(nazwa)) {
+        QTextStream(stderr) << "no cell " << nazwa << " on " << forma << Qt::endl;
+        return false;
+    }
+    TVXTCustomCell* komorka = lista.GetReport(i)->GetCell(nazwa);
+    const QString wartosc = przypisanie.section(QLatin1Char('='), 1);
+    const std::optional<double> liczba = parseNumber(wartosc);
+    if (liczba && (komorka->ControlType() == ctMoney || komorka->ControlType() == ctFloat))
+        komorka->SetAsFloat(*liczba);
+    else
+        komorka->SetAsString(wartosc);
+    return true;
+}
+
+// A text typed into an edit or memo of the step.
+bool wpisz(TwzfmKreatorKrok& krok, const QString& nazwa, const QString& tekst)
+{
+    if (auto* e = krok.Kontrolka<TSCMaskEdit>(nazwa)) {
+        e->SetText(tekst);
+        return true;
+    }
+    if (auto* m = krok.Kontrolka<TSCMemo>(nazwa)) {
+        m->SetText(tekst);
+        return true;
+    }
+    if (auto* c = krok.Kontrolka<TVevavuComboString>(nazwa)) {
+        c->SetValue(tekst);
+        return true;
+    }
+    return false;
+}
+
 // Each named step of the program on a wizard window of the guided method.
 int zapiszKroki(const QString& folder, const QStringList& ramki)
 {
     ZarejestrujKroki();
     int wynik = 0;
     for (int n = 0; n < ramki.size(); ++n) {
-        const QString ramka = ramki[n].section(QLatin1Char(':'), 0, 0);
+        const QString klucz = ramki[n].section(QLatin1Char(':'), 0, 0);
+        const QString ramka = klucz.section(QLatin1Char('/'), 0, 0);
+        const TDeklaracja formaKroku = TypDeklaracjiZNazwy(klucz.section(QLatin1Char('/'), 1, 1));
         const QStringList akcje = ramki[n].section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
         const QString plik = akcje.isEmpty() ? ramka + QStringLiteral(".png")
                                              : ramka + QLatin1Char('-') + QString::number(n + 1) + QStringLiteral(".png");
@@ -71,7 +138,7 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
         okno.resize(1100, 680);
         bool pfr = false;
         for (const QString& a : akcje)
-            if (a.contains(QLatin1Char('='))) {
+            if (a.contains(QLatin1Char('=')) && !a.startsWith(QLatin1Char('@'))) {
                 okno.Dane().Globalne().SetWartoscAsString(a.section(QLatin1Char('='), 0, 0),
                                                           a.section(QLatin1Char('='), 1));
                 pfr = pfr || a.startsWith(QLatin1String("pfr_"));
@@ -79,21 +146,33 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
         // The payer method's step is its seed, on a set of that method.
         const bool platnik = ramka == QLatin1String("fmKreatorKrok_WyborPracodawcyPracownika");
         okno.SetMetoda(platnik ? kmPracodawca : kmKreator);
+        bool ok = true;
         okno.show();
         okno.Kroki().Start();
         if (platnik)
             okno.InicjujAktywne();
+        for (const QString& a : akcje)
+            if (a.startsWith(QLatin1Char('@')))
+                ok = dodajFormularz(okno, a.mid(1)) && ok;
         // Put in as a parent step puts it: made, loaded and given its defaults.
         if (okno.Kroki().IndexOfByNazwa(ramka) < 0)
             okno.Kroki().InsertSingleton(okno.Kroki().Count(), klasa,
-                                         ramka.contains(QLatin1String("Malzonk")) ? tpMalzonek : tpPodatnik, dNieznana,
-                                         0, -1);
+                                         ramka.contains(QLatin1String("Malzonk")) || klucz.endsWith(QLatin1String("/M"))
+                                             ? tpMalzonek
+                                             : tpPodatnik,
+                                         formaKroku, 0, -1);
         const int i = okno.Kroki().IndexOfByNazwa(ramka);
-        bool ok = okno.Kroki().PokazKrok(i);
+        ok = okno.Kroki().PokazKrok(i) && ok;
         if (ok && pfr)
             okno.Kroki().ustawAktywnyKrokPFR();
         for (const QString& a : akcje)
-            if (!a.contains(QLatin1Char('='))) {
+            if (a.contains(QLatin1Char('~'))) {
+                const bool wpisano = wpisz(*okno.Kroki().CurrentFrame(), a.section(QLatin1Char('~'), 0, 0),
+                                           a.section(QLatin1Char('~'), 1));
+                if (!wpisano)
+                    QTextStream(stderr) << "no edit " << a.section(QLatin1Char('~'), 0, 0) << " on " << ramka << Qt::endl;
+                ok = ok && wpisano;
+            } else if (!a.contains(QLatin1Char('=')) && !a.startsWith(QLatin1Char('@'))) {
                 auto* przycisk = okno.Kroki().CurrentFrame()->Kontrolka<QAbstractButton>(a);
                 if (przycisk)
                     przycisk->click();
