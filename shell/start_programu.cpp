@@ -11,12 +11,14 @@
 #include "data/parametry_podatkowe.h"
 #include "data/szukaj_userow.h"
 #include "efiling/frm_edeklaracje_okno.h"
+#include "efiling/frm_kreator_pfr.h"
 #include "platform/db/db_error.h"
 #include "platform/shell/program_folder.h"
 #include "shell/frm_glowna.h"
 #include "shell/frm_splash.h"
 #include "shell/okna_efilingu.h"
 #include "wizard/krok_kreatora.h"
+#include "wizard/okno_kreatora.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -56,6 +58,12 @@ bool StartProgramu::Uruchom() {
 
     // The windows the main window's commands open.
     OknaPodrzedne().edeklaracje = PokazOknoEDeklaracji;
+    OknaPodrzedne().pfr = [](QWidget* wlasciciel) {
+        if (!frmKreator)
+            return OknaEfilingu::WynikPFR{};
+        const WynikImportuPFR w = PokazOknoKreatorPFR(wlasciciel, frmKreator->Dane());
+        return OknaEfilingu::WynikPFR{w.wstawiono, w.ucieczkaDoKreatora};
+    };
 
     // The wizard window and its steps, before the main window offers the
     // methods whose first steps exist.
