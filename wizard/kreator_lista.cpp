@@ -4,6 +4,7 @@
 #include "forms/vevavu_button.h"
 #include "wizard/frm_kreator.h"
 #include "wizard/glowna_kreatora.h"
+#include "wizard/sumy_krokow.h"
 #include "wizard/wzory_wygladu.h"
 
 #include <QApplication>
@@ -24,8 +25,6 @@ const char* const KlasyPoczatkowe[] = {
 };
 
 } // namespace
-
-std::function<void(TwzfmKreatorKrok& karta)> ZerujKartyZalezne;
 
 TKreatorLista::TKreatorLista(TfrmKreator& AKreator) : FKreator(AKreator) {}
 
@@ -401,8 +400,9 @@ bool TKreatorLista::UsunDynamicznaKarte(int AIndexKrokuDynamicznego, int AIndexK
     TwzfmKreatorKrok* sterujacy = GetFrame(AIndexKrokuSterujacego);
     if (!karta || !sterujacy)
         return true;
-    if (ZerujKartyZalezne)
-        ZerujKartyZalezne(*karta);
+    // Every card of its class clears what it wrote; the cards that stay
+    // write again under their new numbers.
+    ZerujKartyZalezne(*karta);
     int ostatni = -1;
     for (int i = Count() - 1; i >= 0; --i)
         if (FItems[i]->Klasa() == karta->Klasa() || (FItems[i]->Klasa() && FItems[i]->Klasa()->Jest(karta->Klasa()))) {

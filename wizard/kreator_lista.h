@@ -24,11 +24,6 @@ namespace davevo {
 
 class TfrmKreator;
 
-// Before a card is removed, every step of its class that writes into the
-// forms clears what it wrote (the card itself included); installed by the
-// module of the card sums (none: nothing is cleared).
-extern std::function<void(TwzfmKreatorKrok& karta)> ZerujKartyZalezne;
-
 class TKreatorLista final : public ListaKrokowKreatora {
 public:
     explicit TKreatorLista(TfrmKreator& AKreator);

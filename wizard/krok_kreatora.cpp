@@ -10,6 +10,7 @@
 #include "forms/vevavu_sc_panel.h"
 #include "platform/text/number_text.h"
 #include "wizard/drop_down.h"
+#include "wizard/ulgi_zerowe.h"
 #include "wizard/frm_kreator.h"
 #include "wizard/glowna_kreatora.h"
 #include "wizard/kreator_lista.h"
@@ -23,7 +24,6 @@
 
 namespace davevo {
 
-std::function<void(TfrmKreator&, TTypPodatnika)> PrzepiszPrzychodyIUlgi;
 
 // ---------------------------------------------------------------- states
 
@@ -455,10 +455,10 @@ void TwzfmKreatorKrok::Przepisz()
     PrzepiszDoAktywnych();
     if (!FKreator)
         return;
-    if (FDane->Metoda() == kmKreator && PrzepiszPrzychodyIUlgi) {
-        PrzepiszPrzychodyIUlgi(*FKreator, tpPodatnik);
+    if (FDane->Metoda() == kmKreator) {
+        PrzepiszPrzychodyIUlgi(*this, tpPodatnik);
         if (FDane->Globalne().GetWartoscAsBoolean(QStringLiteral("malzonek_wybr")))
-            PrzepiszPrzychodyIUlgi(*FKreator, tpMalzonek);
+            PrzepiszPrzychodyIUlgi(*this, tpMalzonek);
     }
     FKreator->PrzeliczListeDeklaracji();
 }

@@ -184,11 +184,6 @@ struct KontekstKroku {
     const KlasaKroku* klasa = nullptr;
 };
 
-// The guided transfer of incomes and reliefs into the returns, run after a
-// step's own transfer in the guided method for each person; installed by
-// the module that builds it (none: nothing runs).
-extern std::function<void(TfrmKreator&, TTypPodatnika)> PrzepiszPrzychodyIUlgi;
-
 // ---------------------------------------------------------------- control tables
 
 enum KlasaKontrolki {
