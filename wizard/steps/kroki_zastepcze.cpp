@@ -1,5 +1,6 @@
 #include "wizard/steps/kroki_zastepcze.h"
 
+#include "wizard/kontrolki_sum.h"
 #include "wizard/krok_kreatora.h"
 
 namespace davevo {
@@ -46,12 +47,12 @@ struct KontrolkaZastepcza {
 
 const KontrolkaZastepcza kKontrolkiZastepcze[] = {
     {"fmKreatorKrok_Pit11_czG",
-     {"kre_Pit11_czG_kom_pit11_przy_praca_u26", kComboFloat, "kre_Pit11_czG_pan_1", "", 16, 60, 140, 24, "dec=2"}},
+     WierszKontrolki(nazwy::Pit11_czG::kom_pit11_przy_praca_u26, "kre_Pit11_czG_pan_1", "", 16, 60, 140, 24, "dec=2")},
     {"fmKreatorKrok_Pit11_czG",
      {"kre_Pit11_czG_kom_pit11_skl_czlonkowskie", kComboFloat, "kre_Pit11_czG_pan_1", "", 180, 60, 140, 24, "dec=2"}},
     {"fmKreatorKrok_DoliczeniaDoPodatkuRyczaltu",
-     {"kre_DoliczeniaDoPodatkuRyczaltu_kom_pit36_37_doliczenie_do_podatku", kComboFloat,
-      "kre_DoliczeniaDoPodatkuRyczaltu_pan_1", "", 16, 60, 140, 24, "dec=2"}},
+     WierszKontrolki(nazwy::DoliczeniaDoPodatkuRyczaltu::kom_pit36_37_doliczenie_do_podatku,
+                     "kre_DoliczeniaDoPodatkuRyczaltu_pan_1", "", 16, 60, 140, 24, "dec=2")},
 };
 
 class TfmKreatorKrokZastepczy final : public TwzfmKreatorKrok {

@@ -3,6 +3,7 @@
 
 #include "tests/wizard/steps/kroki_sum.h"
 #include "wizard/sumy_krokow.h"
+#include "wizard/ulgi_zerowe.h"
 
 using namespace davevo;
 using namespace davevo::test;
@@ -367,4 +368,121 @@ TEST_F(SumyKrokowTest, TheStepListClearsTheCardsBeforeItRenumbersThem)
     EXPECT_EQ(ZerowaneKarty(), (QStringList{karta(Gosp::ramka, dPIT36, tpPodatnik, 0),
                                             karta(Gosp::ramka, dPIT36, tpPodatnik, 1),
                                             karta(Gosp::ramka, dPIT36, tpPodatnik, 2)}));
+}
+
+// ---------------------------------------------------------------- any number of times, in any order
+
+namespace {
+
+// Every cell of every report and attachment of the set.
+QStringList Komorki(TDeklaracjeLista& d)
+{
+    QStringList wynik;
+    auto dodaj = [&](const TVXTReport& r) {
+        for (const TVXTCustomCell* c : r.AllCells()) {
+            if (c->ControlType() == ctNone)
+                continue; // a cell without a value (a page footer)
+            wynik << r.ReportName + QLatin1Char('/') + QString::number(r.TypeTag) + QLatin1Char('/') +
+                         QString::number(r.ReportNumber) + QLatin1Char(' ') + c->name() + QLatin1Char('=') + c->AsString();
+        }
+    };
+    for (int i = 0; i < d.Count(); ++i) {
+        dodaj(*d.GetReport(i));
+        for (int j = 0; j < d.GetReport(i)->AnnexList().Count(); ++j)
+            dodaj(*d.GetReport(i)->AnnexList().GetAnnex(j));
+    }
+    return wynik;
+}
+
+} // namespace
+
+TEST_F(SumyKrokowTest, EveryRoutineRunTwiceOrInReverseLeavesTheSameCells)
+{
+    okno->Dane().Globalne().SetWartoscAsString(QStringLiteral("malzonek_wybr"), QStringLiteral("True"));
+    TVXTReport& pit36 = raport(dPIT36);
+    zalacznik(pit36, dPITB, tpPodatnik, 0);
+    zalacznik(pit36, dPITB, tpPodatnik, 1);
+    zalacznik(pit36, dPITB, tpMalzonek, 0);
+    zalacznik(pit36, dPITO, tpPodatnik, 0);
+    for (TTypPodatnika o : {tpPodatnik, tpMalzonek}) {
+        zalacznik(raport(dPIT36L, o), dPITB, o, 0);
+        raport(dPIT28, o);
+        raport(dPIT38, o);
+        raport(dPIT39, o);
+    }
+    // Steps of every class for both persons and forms, every amount and
+    // every other choice of theirs given.
+    struct Klucz {
+        TTypPodatnika osoba;
+        TDeklaracja forma;
+    };
+    const Klucz karty[] = {{tpPodatnik, dPIT36}, {tpMalzonek, dPIT36L}, {tpPodatnik, dPIT28}, {tpMalzonek, dPIT36}};
+    const Klucz jedenDlaZestawu[] = {{tpNieznany, dNieznana}};
+    const Klucz zOdliczeniami[] = {{tpNieznany, dPIT36}};
+    const Klucz zOsobami[] = {{tpPodatnik, dNieznana}, {tpMalzonek, dNieznana}};
+    auto klucze = [&](const QString& ramka) -> std::span<const Klucz> {
+        if (ramka == QLatin1String(nazwy::OdliczeniaOdDochodu::ramka))
+            return zOdliczeniami;
+        if (ramka == QLatin1String(nazwy::KontrolaKosztowUP::ramka))
+            return zOsobami;
+        for (const char* r : {Kwoty::ramka, nazwy::OdliczenieSkladekSpolecznych::ramka,
+                              nazwy::OdliczenieSkladekZdrowotnych::ramka, nazwy::ZrodlaUlgOdliczen::ramka,
+                              nazwy::DoliczeniaDoPodatkuRyczaltu::ramka})
+            if (ramka == QLatin1String(r))
+                return jedenDlaZestawu;
+        return karty;
+    };
+    double wartosc = 1;
+    for (const NazwyKlasyKroku& k : KlasyCzytanePrzezSumy()) {
+        for (const Klucz& kl : klucze(QLatin1String(k.ramka))) {
+            TwzfmKreatorKrok& s = krok(k.ramka, kl.osoba, kl.forma);
+            bool wlaczona = true;
+            for (const NazwaKontrolki& n : k.pojedyncze) {
+                if (n.klasa == kRadio || n.klasa == kCheckbox) {
+                    wlacz(s, n, wlaczona);
+                    wlaczona = !wlaczona;
+                } else if (n.klasa != kPanel) {
+                    ustaw(s, n, wartosc++);
+                }
+            }
+            for (const NazwyMiesiecy& n : k.miesieczne)
+                for (const char* nazwa : n.nazwy)
+                    ustaw(s, nazwa, wartosc++);
+        }
+    }
+    // The business cards: the taxpayer's on PIT-36, the spouse's on PIT-36L, the taxpayer's on PIT-28.
+    TwzfmKreatorKrok& k = *lista().GetFrame(0);
+    const std::vector<std::function<void()>> wszystkie = {
+        [&] { PrzepiszPrzychodyPit28Zawieszenie(*lista().GetFrame(1)); },
+        [&] { PrzepiszPrzychodyPit28Art17(*lista().GetFrame(2)); },
+        [&] { PrzepiszPitBZawieszenieZbycie(k); },
+        [&] { PrzepiszPitBZawieszenieZbycie(*lista().GetFrame(1)); },
+        [&] { PrzepiszZaliczkiDzialalnosci(k); },
+        [&] { PrzepiszZaliczkiMiesieczneDzialalnosci(k); },
+        [&] { PrzepiszZaliczkiRolne(k); },
+        [&] { PrzepiszPodatekMiesiecznySrodkowTrwalych(k); },
+        [&] { PrzepiszZwrotSwiadczen(k); },
+        [&] { PrzepiszDoliczenieDoPodatku(k); },
+        [&] { PrzepiszEmerytury(k); },
+        [&] { PrzepiszPit38Pit8C(k); },
+        [&] { PrzepiszPit38Inne(k); },
+        [&] { PrzepiszPit38SprzedazSpolek(k); },
+        [&] { PrzepiszRentyZagraniczne(k); },
+        [&] { PrzepiszPrzychodPit39(k); },
+        [&] { PrzepiszPrzychodyIUlgi(k, tpPodatnik); },
+        [&] { PrzepiszPrzychodyIUlgi(k, tpMalzonek); },
+    };
+    const QStringList przed = Komorki(okno->Deklaracje());
+    for (const auto& r : wszystkie)
+        r();
+    const QStringList raz = Komorki(okno->Deklaracje());
+    EXPECT_NE(raz, przed);
+    for (const auto& r : wszystkie)
+        r();
+    EXPECT_EQ(Komorki(okno->Deklaracje()), raz);
+    for (auto r = wszystkie.rbegin(); r != wszystkie.rend(); ++r)
+        (*r)();
+    EXPECT_EQ(Komorki(okno->Deklaracje()), raz);
+    EXPECT_GT(komorka(pit36, QStringLiteral("kom_pit36_doch_dzialanosc_zaliczka_malz")), 0);
+    EXPECT_GT(komorka(raport(dPIT38, tpMalzonek), QStringLiteral("kom_pit38_przy_inne")), 0);
 }
