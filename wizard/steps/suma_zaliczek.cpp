@@ -3,9 +3,6 @@
 #include "forms/vxt_report.h"
 #include "wizard/steps/wzorzec_kroku.h"
 
-#include <QImage>
-#include <QPainter>
-
 #include <cmath>
 
 namespace davevo {
@@ -47,19 +44,6 @@ const char* const kZaliczkiNalezne[] = {
     "kom_pit36_nalezne_zaliczki_malzonek_razem", "kom_pit36_nalezny_podatek_malzonek_razem",
 };
 
-// A text button: the picture buttons of the steps carry their caption drawn.
-QImage ObrazPrzycisku(const QString& tekst, QSize rozmiar, bool wcisniety)
-{
-    QImage obraz(rozmiar, QImage::Format_ARGB32_Premultiplied);
-    obraz.fill(wcisniety ? QColor(0xd8, 0xe4, 0xf0) : QColor(0xf0, 0xf0, 0xf0));
-    QPainter p(&obraz);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawRect(0, 0, rozmiar.width() - 1, rozmiar.height() - 1);
-    p.setPen(Qt::black);
-    p.drawText(obraz.rect(), Qt::AlignCenter, tekst);
-    return obraz;
-}
-
 } // namespace
 
 // How much the taxpayer really paid in advances on PIT-36: the advances due
@@ -70,9 +54,7 @@ public:
     {
         Zbuduj(kKontrolki);
         auto* przepisz = K<TVevavuButton>(QStringLiteral(SZ "ster_pit36_suma_wp_zaliczek_przepisz"));
-        const QSize r = przepisz->size();
-        przepisz->SetPictureOff(ObrazPrzycisku(QStringLiteral("przepisz"), r, false));
-        przepisz->SetPictureOn(ObrazPrzycisku(QStringLiteral("przepisz"), r, true));
+        UstawTekstPrzycisku(przepisz, QStringLiteral("przepisz"));
         connect(przepisz, &TVevavuButton::OnClick, this, [this] {
             Kwota()->SetValue(Wyliczona()->Value());
             Kwota()->setFocus();

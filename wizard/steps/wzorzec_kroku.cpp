@@ -6,11 +6,18 @@
 #include "data/opcje_programu.h"
 #include "forms/vevavu_button.h"
 #include "forms/vevavu_combo.h"
+#include "forms/vxt_annex_list.h"
 #include "forms/vxt_cell.h"
 #include "forms/vxt_report.h"
 #include "wizard/frm_kreator.h"
 #include "wizard/glowna_kreatora.h"
 #include "wizard/kreator_lista.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+
+#include <cmath>
 
 namespace davevo {
 
@@ -26,6 +33,16 @@ TVXTReport* RaportZestawu(const TwzfmKreatorKrok& krok, TDeklaracja forma, TTypP
     const TDeklaracjeLista& lista = krok.Kreator().Deklaracje();
     const int i = lista.IndexOf(forma, osoba);
     return i < 0 ? nullptr : lista.GetReport(i);
+}
+
+TVXTReport* ZalacznikZeznania(const TwzfmKreatorKrok& krok, TDeklaracja forma, TTypPodatnika osoba,
+                              TDeklaracja rodzaj, TTypPodatnika osobaZalacznika, int numer)
+{
+    TVXTReport* raport = RaportZestawu(krok, forma, osoba);
+    if (!raport)
+        return nullptr;
+    const int i = raport->AnnexList().IndexOf(rodzaj, osobaZalacznika, numer);
+    return i < 0 ? nullptr : raport->AnnexList().GetAnnex(i);
 }
 
 // ---------------------------------------------------------------- panels
@@ -57,6 +74,19 @@ QString TekstDlaPit36_37(const TwzfmKreatorKrok& krok, const QString& wzor)
     return tekst.replace(QLatin1String("PIT-[36, 37]"), JestZeznanie(krok, dPIT36, tpPodatnik)
                                                              ? QLatin1String("PIT-36")
                                                              : QLatin1String("PIT-37"));
+}
+
+QString KwotaWNotacji(double kwota)
+{
+    // Grouped from the thousands on, whatever the settings' minimum grouping.
+    const QLocale ustawienia;
+    const QString s = QLocale::c().toString(std::abs(kwota), 'f', 2);
+    const qsizetype kropka = s.indexOf(QLatin1Char('.'));
+    QString calkowite = s.left(kropka);
+    for (qsizetype i = calkowite.size() - 3; i > 0; i -= 3)
+        calkowite.insert(i, ustawienia.groupSeparator());
+    return (kwota < 0 ? ustawienia.negativeSign() : QString()) + calkowite + ustawienia.decimalPoint() +
+           s.mid(kropka + 1);
 }
 
 // ---------------------------------------------------------------- transfer
@@ -243,6 +273,21 @@ void PokazZakladkeDeklaracji(TwzfmKreatorKrok& krok)
 }
 
 // ---------------------------------------------------------------- buttons
+
+void UstawTekstPrzycisku(TVevavuButton* przycisk, const QString& tekst)
+{
+    for (int wcisniety = 0; wcisniety < 2; ++wcisniety) {
+        QImage obraz(przycisk->size(), QImage::Format_ARGB32_Premultiplied);
+        obraz.fill(wcisniety ? QColor(0xd8, 0xe4, 0xf0) : QColor(0xf0, 0xf0, 0xf0));
+        QPainter p(&obraz);
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawRect(0, 0, obraz.width() - 1, obraz.height() - 1);
+        p.setPen(Qt::black);
+        p.drawText(obraz.rect(), Qt::AlignCenter, tekst);
+        p.end();
+        przycisk->SetPicture(wcisniety, obraz);
+    }
+}
 
 void UstawAdresyLinkow(TwzfmKreatorKrok& krok)
 {

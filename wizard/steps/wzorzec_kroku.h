@@ -44,6 +44,7 @@ class QWidget;
 namespace davevo {
 
 class TVXTReport;
+class TVevavuButton;
 
 // ---------------------------------------------------------------- the set
 
@@ -56,6 +57,10 @@ inline bool JestZeznanie(const TwzfmKreatorKrok& krok, TDeklaracja forma, TTypPo
 {
     return RaportZestawu(krok, forma, osoba) != nullptr;
 }
+// The attachment of that kind, person and number of a main report of the
+// set; nullptr when the report or the attachment is absent.
+TVXTReport* ZalacznikZeznania(const TwzfmKreatorKrok& krok, TDeklaracja forma, TTypPodatnika osoba,
+                              TDeklaracja rodzaj, TTypPodatnika osobaZalacznika, int numer);
 
 // ---------------------------------------------------------------- panels
 
@@ -73,6 +78,9 @@ void PokazPaneleFormularzy(TwzfmKreatorKrok& krok, std::span<const PanelFormy> p
 // "PIT-[36, 37]" in the text becomes "PIT-36" when the set holds PIT-36,
 // else "PIT-37".
 QString TekstDlaPit36_37(const TwzfmKreatorKrok& krok, const QString& wzor);
+// An amount as the user's settings write it: thousands grouped, two
+// decimals ("1 360,00" under Polish settings).
+QString KwotaWNotacji(double kwota);
 // Shows or hides a control of the step by name (nothing when absent).
 void PokazKontrolke(TwzfmKreatorKrok& krok, const QString& nazwa, bool pokaz);
 
@@ -167,6 +175,10 @@ void UsunZeznanie(TwzfmKreatorKrok& krok, TDeklaracja forma, TTypPodatnika osoba
 void PokazZakladkeDeklaracji(TwzfmKreatorKrok& krok);
 
 // ---------------------------------------------------------------- buttons
+
+// A picture button showing a caption (the steps' text buttons): its
+// pictures drawn at its size, plain and pressed.
+void UstawTekstPrzycisku(TVevavuButton* przycisk, const QString& tekst);
 
 // A link button's hint given as a help article's path ("/jak-rozliczyc-pit/
 // pit-36") becomes the article's address on the maker's site.
