@@ -23,8 +23,6 @@ const KrokZastepczy kZastepcze[] = {
     {"fmKreatorKrok_ZrodlaPrzychodowDzieci", "Źródła przychodów dzieci"},
     {"fmKreatorKrok_UmowyOUnikaniuPodwOpodatk", "Dochody z zagranicy"},
     {"fmKreatorKrok_PrzychodyZwolnione", "Przychody zwolnione"},
-    {"fmKreatorKrok_OdliczenieSkladekSpolecznych", "Składki na ubezpieczenia społeczne"},
-    {"fmKreatorKrok_OdliczenieSkladekZdrowotnych", "Składki na ubezpieczenie zdrowotne"},
     {"fmKreatorKrok_ZrodlaUlgOdliczen", "Skontroluj ulgi i odliczenia"},
     {"fmKreatorKrok_InformacjeWOT", "Żołnierze Wojsk Obrony Terytorialnej"},
     {"fmKreatorKrok_Odliczenia", "Odliczenia"},
