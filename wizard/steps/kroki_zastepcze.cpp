@@ -24,7 +24,6 @@ const KrokZastepczy kZastepcze[] = {
     {"fmKreatorKrok_UmowyOUnikaniuPodwOpodatk", "Dochody z zagranicy"},
     {"fmKreatorKrok_PrzychodyZwolnione", "Przychody zwolnione"},
     {"fmKreatorKrok_ZrodlaUlgOdliczen", "Skontroluj ulgi i odliczenia"},
-    {"fmKreatorKrok_InformacjeWOT", "Żołnierze Wojsk Obrony Terytorialnej"},
     {"fmKreatorKrok_Odliczenia", "Odliczenia"},
     {"fmKreatorKrok_OdliczenieKosztowBadawczych", "Ulga badawczo-rozwojowa"},
     {"fmKreatorKrok_StawkaPodatkuPit38", "Stawka podatku PIT-38"},
