@@ -9,7 +9,6 @@ namespace {
 
 const KrokZastepczy kZastepcze[] = {
     {"fmKreatorKrok_Pit11", "PIT-11 ({n})"},
-    {"fmKreatorKrok_Pit11_czG", "PIT-11 – część G ({n})"},
     {"fmKreatorKrok_KontrolaKosztowUP", "Koszty uzyskania przychodów"},
     {"fmKreatorKrok_Pit40A_11A", "PIT-40A/11A ({n})"},
     {"fmKreatorKrok_Pit8C", "PIT-8C ({n})"},
@@ -43,10 +42,6 @@ struct KontrolkaZastepcza {
 };
 
 const KontrolkaZastepcza kKontrolkiZastepcze[] = {
-    {"fmKreatorKrok_Pit11_czG",
-     WierszKontrolki(nazwy::Pit11_czG::kom_pit11_przy_praca_u26, "kre_Pit11_czG_pan_1", "", 16, 60, 140, 24, "dec=2")},
-    {"fmKreatorKrok_Pit11_czG",
-     {"kre_Pit11_czG_kom_pit11_skl_czlonkowskie", kComboFloat, "kre_Pit11_czG_pan_1", "", 180, 60, 140, 24, "dec=2"}},
     {"fmKreatorKrok_DoliczeniaDoPodatkuRyczaltu",
      WierszKontrolki(nazwy::DoliczeniaDoPodatkuRyczaltu::kom_pit36_37_doliczenie_do_podatku,
                      "kre_DoliczeniaDoPodatkuRyczaltu_pan_1", "", 16, 60, 140, 24, "dec=2")},
