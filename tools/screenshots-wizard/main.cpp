@@ -18,6 +18,9 @@
 //   fmKreatorKrok_Koniec:@PIT-37.kom_pit37_do_zaplaty=190,pod_PESEL_NIP=44051401359
 // A step kept per form carries the form and person after "/":
 //   fmKreatorKrok_AktualizacjaIban/PIT-38/M:@PIT-38/M.kom_pit38_do_naplata=30
+// "+FORM" puts a return into the set before the step is made, "+FORM>ANNEX"
+// an attachment of it (copy 0); ".M" after either makes it the spouse's:
+//   fmKreatorKrok_OdliczeniaOdPodatku:+PIT-28.M,+PIT-28.M>PIT/O.M
 
 #include "calc/rejestr_klas.h"
 #include "tools/support/picture_files.h"
@@ -115,6 +118,32 @@ bool wpisz(TwzfmKreatorKrok& krok, const QString& nazwa, const QString& tekst)
     return false;
 }
 
+// "PIT-37", "PIT-28.M", "PIT-36>PIT/WOT.M": a return of the set, or an
+// attachment (copy 0) of one.
+bool dodajZeznanie(TfrmKreator& okno, const QString& opis)
+{
+    auto rodzaj = [](const QString& s, TTypPodatnika& osoba) {
+        osoba = s.endsWith(QLatin1String(".M")) ? tpMalzonek : tpPodatnik;
+        const QString nazwa = osoba == tpMalzonek ? s.chopped(2) : s;
+        for (int d = 1; d < LiczbaDeklaracji; ++d)
+            if (NazwyDeklaracji[d] == nazwa)
+                return static_cast<TDeklaracja>(d);
+        return dNieznana;
+    };
+    TTypPodatnika osoba, osobaZalacznika;
+    const TDeklaracja forma = rodzaj(opis.section(QLatin1Char('>'), 0, 0), osoba);
+    if (forma == dNieznana)
+        return false;
+    TDeklaracjeLista& lista = okno.Deklaracje();
+    if (lista.IndexOf(forma, osoba) < 0 && lista.Add(forma, osoba, okno.EkranObliczen()) < 0)
+        return false;
+    if (!opis.contains(QLatin1Char('>')))
+        return true;
+    const TDeklaracja zalacznik = rodzaj(opis.section(QLatin1Char('>'), 1), osobaZalacznika);
+    return zalacznik != dNieznana &&
+           lista.AddAnnex(lista.IndexOf(forma, osoba), zalacznik, osobaZalacznika, okno.EkranObliczen(), 0) >= 0;
+}
+
 // Each named step of the program on a wizard window of the guided method.
 int zapiszKroki(const QString& folder, const QStringList& ramki)
 {
@@ -146,6 +175,11 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
         // The payer method's step is its seed, on a set of that method.
         const bool platnik = ramka == QLatin1String("fmKreatorKrok_WyborPracodawcyPracownika");
         okno.SetMetoda(platnik ? kmPracodawca : kmKreator);
+        for (const QString& a : akcje)
+            if (a.startsWith(QLatin1Char('+')) && !dodajZeznanie(okno, a.mid(1))) {
+                QTextStream(stderr) << "no return " << a << Qt::endl;
+                wynik = 2;
+            }
         bool ok = true;
         okno.show();
         okno.Kroki().Start();
@@ -172,7 +206,8 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
                 if (!wpisano)
                     QTextStream(stderr) << "no edit " << a.section(QLatin1Char('~'), 0, 0) << " on " << ramka << Qt::endl;
                 ok = ok && wpisano;
-            } else if (!a.contains(QLatin1Char('=')) && !a.startsWith(QLatin1Char('@'))) {
+            } else if (!a.contains(QLatin1Char('=')) && !a.startsWith(QLatin1Char('@')) &&
+                       !a.startsWith(QLatin1Char('+'))) {
                 auto* przycisk = okno.Kroki().CurrentFrame()->Kontrolka<QAbstractButton>(a);
                 if (przycisk)
                     przycisk->click();
