@@ -18,6 +18,7 @@
 #include "shell/printing/frm_irb.h"
 #include "shell/obrazki_glowne.h"
 #include "wizard/drop_down.h"
+#include "wizard/frm_kreator_grafika.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -240,6 +241,8 @@ TfrmGlowna::TfrmGlowna(HttpClient& http, QWidget* parent) : TwzForma(parent), ht
     FormCreate();
     // The drop-down editors of itemised amounts and counts every field shares.
     UtworzEdytoryRozwijane();
+    // The looks every wizard step copies.
+    UtworzKreatorGrafika();
     // The support mail names the open set's method.
     TfrmWyslijDaneDoProducenta::MetodaKreatora = [this] { return kreator_ ? kreator_->Metoda() : kmNieznana; };
     // The receipt window's "Wyślij dane do sprawdzenia" opens the support mail.
@@ -253,6 +256,7 @@ TfrmGlowna::TfrmGlowna(HttpClient& http, QWidget* parent) : TwzForma(parent), ht
 TfrmGlowna::~TfrmGlowna() {
     zwolnijKreatora();
     ZwolnijEdytoryRozwijane();
+    ZwolnijKreatorGrafika();
     TfrmWyslijDaneDoProducenta::MetodaKreatora = nullptr;
     TfrmUPOShow::WyslijDaneDoProducenta = nullptr;
     if (frmGlowna == this)

@@ -5,6 +5,7 @@
 #include "data/komunikat.h"
 #include "data/okno_glowne.h"
 #include "data/parametry_podatkowe.h"
+#include "data/wz_forma.h"
 #include "forms/look.h"
 #include "forms/modal_result.h"
 #include "forms/vevavu_button.h"
@@ -19,6 +20,7 @@
 #include "platform/text/number_text.h"
 #include "platform/xml/document.h"
 #include "wizard/drop_down.h"
+#include "wizard/frm_labele_kreatora.h"
 #include "wizard/glowna_kreatora.h"
 #include "wizard/jeden_procent.h"
 
@@ -209,6 +211,20 @@ void TfrmKreator::zbudujZakladkeKreatora()
     connect(tvNawigacja, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* item) { item->setExpanded(true); });
 
     pnlKroki = NowyPanel(strona, "pnlKroki", alClient, 760, 600);
+    // The label overlay's button stays hidden: it serves whoever lays steps out.
+    bLabele = PrzyciskOkna(pnlNawigator, QStringLiteral("bLabele"), QStringLiteral("LABELE"), QRect(10, 40, 90, 23));
+    bLabele->hide();
+    connect(bLabele, &TVevavuButton::OnClick, this, [this] { bLabeleClick(); });
+}
+
+void TfrmKreator::bLabeleClick()
+{
+    TwzfmKreatorKrok* krok = FKroki->CurrentFrame();
+    if (!krok)
+        return;
+    TfrmLabeleKreatora okno(this);
+    okno.inicjuj(*krok);
+    okno.ShowModal();
 }
 
 void TfrmKreator::zbudujZakladkeDeklaracji()

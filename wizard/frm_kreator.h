@@ -90,6 +90,9 @@ public:
     QLabel* labKreatorPostep;
     QTreeWidget* tvNawigacja;
     TSCPanel* pnlKroki;
+    TVevavuButton* bLabele;
+    // The label overlay of the step on screen.
+    void bLabeleClick();
 
     // ---- declarations tab
     TSCPanel* pnlAktywneDrzewko;

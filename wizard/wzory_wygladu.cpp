@@ -62,6 +62,8 @@ void UstawWzoryWygladu(WzoryWygladu w)
         wzory().wyglad = std::move(w.wyglad);
 }
 
+void UsunWzoryWygladu() { wzory() = WzoryWygladu{}; }
+
 QImage ObrazekWzoru(const QString& nazwa, int indeks)
 {
     if (wzory().obrazek) {

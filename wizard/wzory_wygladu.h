@@ -27,6 +27,8 @@ struct WzoryWygladu {
 
 // Installs the templates (an empty member keeps the built-in one).
 void UstawWzoryWygladu(WzoryWygladu wzory);
+// Back to the built-in pictures, and no look copied.
+void UsunWzoryWygladu();
 QImage ObrazekWzoru(const QString& nazwa, int indeks = 0);
 void UstawWygladKontrolki(QWidget* kontrolka);
 

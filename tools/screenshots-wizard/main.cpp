@@ -16,6 +16,7 @@
 // the step is made):
 //   fmKreatorKrok_ZrodlaPrzychodow:pfr_CzyPodatnik=1,kre_ZrodlaPrzychodow_ster_pit36_maloletnie_dzieci
 //   fmKreatorKrok_Koniec:@PIT-37.kom_pit37_do_zaplaty=190,pod_PESEL_NIP=44051401359
+// The action "LABELE" draws the step's label overlay instead of the window.
 // A step kept per form carries the form and person after "/":
 //   fmKreatorKrok_AktualizacjaIban/PIT-38/M:@PIT-38/M.kom_pit38_do_naplata=30
 // "+FORM" puts a return into the set before the step is made, "+FORM>ANNEX"
@@ -27,6 +28,8 @@
 #include "tools/support/wizard_examples.h"
 #include "wizard/drop_down.h"
 #include "wizard/frm_kreator.h"
+#include "wizard/frm_kreator_grafika.h"
+#include "wizard/frm_labele_kreatora.h"
 #include "data/deklaracje_lista.h"
 #include "data/kreator_dane.h"
 #include "forms/vevavu_combo.h"
@@ -207,7 +210,7 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
                     QTextStream(stderr) << "no edit " << a.section(QLatin1Char('~'), 0, 0) << " on " << ramka << Qt::endl;
                 ok = ok && wpisano;
             } else if (!a.contains(QLatin1Char('=')) && !a.startsWith(QLatin1Char('@')) &&
-                       !a.startsWith(QLatin1Char('+'))) {
+                       !a.startsWith(QLatin1Char('+')) && a != QLatin1String("LABELE")) {
                 auto* przycisk = okno.Kroki().CurrentFrame()->Kontrolka<QAbstractButton>(a);
                 if (przycisk)
                     przycisk->click();
@@ -215,7 +218,16 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
                     QTextStream(stderr) << "no control " << a << " on " << ramka << Qt::endl;
                 ok = ok && przycisk;
             }
-        if (!ok || !zapisz(okno, folder, plik))
+        if (akcje.contains(QStringLiteral("LABELE"))) {
+            TfrmLabeleKreatora labele(&okno);
+            labele.resize(1000, 700);
+            labele.inicjuj(*okno.Kroki().CurrentFrame());
+            labele.show();
+            ok = ok && zapisz(labele, folder, plik);
+        } else if (!ok || !zapisz(okno, folder, plik)) {
+            wynik = 1;
+        }
+        if (!ok)
             wynik = 1;
         OknoKreatoraListy = nullptr;
     }
@@ -232,6 +244,8 @@ int main(int argc, char** argv)
     if (folder.isEmpty())
         return 2;
     ZarejestrujKlasyObliczen();
+    // The looks the program's steps copy.
+    TfrmKreatorGrafika grafika;
     if (argc > 2)
         return zapiszKroki(folder, QCoreApplication::arguments().mid(2));
     tools::ZarejestrujKrokiAktywnych(kWybor);
