@@ -15,6 +15,78 @@ namespace {
 
 namespace n = nazwy;
 
+// Where each amount of a payer statement and of a pension statement goes
+// among the sharing's named inputs.
+struct Przypisanie {
+    const NazwaKontrolki* kontrolka;
+    double KwotyLimituZwolnien::*kwota;
+};
+using P11 = n::Pit11;
+using E = n::Pit40A_11A;
+const Przypisanie kPit11[] = {
+    {&P11::kom_pit11_praca_przychod, &KwotyLimituZwolnien::praca_przychod},
+    {&P11::kom_pit11_praca_koszty, &KwotyLimituZwolnien::praca_koszty},
+    {&P11::kom_pit11_zaliczka_praca, &KwotyLimituZwolnien::zaliczka_praca},
+    {&P11::kom_pit11_przy_praca2, &KwotyLimituZwolnien::przy_praca2},
+    {&P11::kom_pit11_koszt_praca2, &KwotyLimituZwolnien::koszt_praca2},
+    {&P11::kom_pit11_przy_praca1_u26, &KwotyLimituZwolnien::przy_praca1_u26},
+    {&P11::kom_pit11_koszt_praca1_u26, &KwotyLimituZwolnien::koszt_praca1_u26},
+    {&P11::kom_pit11_zaliczka_praca_u26, &KwotyLimituZwolnien::zaliczka_praca_u26},
+    {&P11::kom_pit11_przy_praca2_u26, &KwotyLimituZwolnien::przy_praca2_u26},
+    {&P11::kom_pit11_koszt_praca2_u26, &KwotyLimituZwolnien::koszt_praca2_u26},
+    {&P11::kom_pit11_przy_praca1_nie, &KwotyLimituZwolnien::przy_praca1_nie},
+    {&P11::kom_pit11_koszt_praca1_nie, &KwotyLimituZwolnien::koszt_praca1_nie},
+    {&P11::kom_pit11_zaliczka_praca_nie, &KwotyLimituZwolnien::zaliczka_praca_nie},
+    {&P11::kom_pit11_przy_praca2_nie, &KwotyLimituZwolnien::przy_praca2_nie},
+    {&P11::kom_pit11_koszt_praca2_nie, &KwotyLimituZwolnien::koszt_praca2_nie},
+    {&P11::kom_pit11_przy_emerytury, &KwotyLimituZwolnien::przy_emerytury},
+    {&P11::kom_pit11_zaliczka_emerytury, &KwotyLimituZwolnien::zaliczka_emerytury},
+    {&P11::kom_pit11_przy_dzialalnosc, &KwotyLimituZwolnien::przy_dzialalnosc},
+    {&P11::kom_pit11_koszt_dzialalnosc, &KwotyLimituZwolnien::koszt_dzialalnosc},
+    {&P11::kom_pit11_zaliczka_dzialalnosc, &KwotyLimituZwolnien::zaliczka_dzialalnosc},
+    {&P11::kom_pit11_przy_uz, &KwotyLimituZwolnien::przy_uz},
+    {&P11::kom_pit11_koszt_uz, &KwotyLimituZwolnien::koszt_uz},
+    {&P11::kom_pit11_zaliczka_uz, &KwotyLimituZwolnien::zaliczka_uz},
+    {&P11::kom_pit11_przy_uz_u26, &KwotyLimituZwolnien::przy_uz_u26},
+    {&P11::kom_pit11_koszt_uz_u26, &KwotyLimituZwolnien::koszt_uz_u26},
+    {&P11::kom_pit11_zaliczka_uz_u26, &KwotyLimituZwolnien::zaliczka_uz_u26},
+    {&P11::kom_pit11_przy_uz_nie, &KwotyLimituZwolnien::przy_uz_nie},
+    {&P11::kom_pit11_koszt_uz_nie, &KwotyLimituZwolnien::koszt_uz_nie},
+    {&P11::kom_pit11_zaliczka_uz_nie, &KwotyLimituZwolnien::zaliczka_uz_nie},
+    {&P11::kom_pit11_przy_prawa, &KwotyLimituZwolnien::przy_prawa},
+    {&P11::kom_pit11_zaliczka_prawa, &KwotyLimituZwolnien::zaliczka_prawa},
+    {&P11::kom_pit11_przy_prawa2, &KwotyLimituZwolnien::przy_prawa2},
+    {&P11::kom_pit11_koszt_prawa, &KwotyLimituZwolnien::koszt_prawa},
+    {&P11::kom_pit11_przy_praktyki, &KwotyLimituZwolnien::przy_praktyki},
+    {&P11::kom_pit11_zaliczka_praktyki, &KwotyLimituZwolnien::zaliczka_praktyki},
+    {&P11::kom_pit11_przy_praktyki_26lat, &KwotyLimituZwolnien::przy_praktyki_26lat},
+    {&P11::kom_pit11_zaliczka_praktyki_26lat, &KwotyLimituZwolnien::zaliczka_praktyki_26lat},
+    {&P11::kom_pit11_przy_zasilki, &KwotyLimituZwolnien::przy_zasilki},
+    {&P11::kom_pit11_zaliczka_zasilki, &KwotyLimituZwolnien::zaliczka_zasilki},
+    {&P11::kom_pit11_przy_zasilki_26lat, &KwotyLimituZwolnien::przy_zasilki_26lat},
+    {&P11::kom_pit11_zaliczka_zasilki_26lat, &KwotyLimituZwolnien::zaliczka_zasilki_26lat},
+    {&P11::kom_pit11_przy_zasilki_emeryt, &KwotyLimituZwolnien::przy_zasilki_emeryt},
+    {&P11::kom_pit11_zaliczka_zasilki_emeryt, &KwotyLimituZwolnien::zaliczka_zasilki_emeryt},
+    {&P11::kom_pit11_przy_inne, &KwotyLimituZwolnien::przy_inne},
+    {&P11::kom_pit11_koszt_inne, &KwotyLimituZwolnien::koszt_inne},
+    {&P11::kom_pit11_zaliczka_inne, &KwotyLimituZwolnien::zaliczka_inne},
+    {&P11::kom_pit11_skl_spol, &KwotyLimituZwolnien::skl_spol},
+    {&P11::kom_pit11_skl_spol_u26, &KwotyLimituZwolnien::skl_spol_u26},
+    {&P11::kom_pit11_skl_spol_u26_ponad_limit, &KwotyLimituZwolnien::skl_spol_u26_ponad_limit},
+};
+const Przypisanie kMacierzynskie[] = {
+    {&E::kom_pit36_37_przych_macierzynskie_26lat, &KwotyLimituZwolnien::przych_macierzynskie_26lat},
+    {&E::kom_pit36_37_zaliczki_macierzynskie_26lat, &KwotyLimituZwolnien::zaliczki_macierzynskie_26lat},
+    {&E::kom_pit36_37_przych_macierzynskie_senior, &KwotyLimituZwolnien::przych_macierzynskie_senior},
+    {&E::kom_pit36_37_zaliczki_macierzynskie_senior, &KwotyLimituZwolnien::zaliczki_macierzynskie_senior},
+    {&E::kom_pit36_37_przych_macierzynskie_pozostale, &KwotyLimituZwolnien::przych_macierzynskie_pozostale},
+    {&E::kom_pit36_37_zaliczki_macierzynskie_pozostale, &KwotyLimituZwolnien::zaliczki_macierzynskie_pozostale},
+    {&E::kom_pit36_37_przych_macierzynskie_26lat_zwol, &KwotyLimituZwolnien::przych_macierzynskie_26lat_zwol},
+    {&E::kom_pit36_37_przych_macierzynskie_powrot_zwol, &KwotyLimituZwolnien::przych_macierzynskie_powrot_zwol},
+    {&E::kom_pit36_37_przych_macierzynskie_dzieci_zwol, &KwotyLimituZwolnien::przych_macierzynskie_dzieci_zwol},
+    {&E::kom_pit36_37_przych_macierzynskie_senior_zwol, &KwotyLimituZwolnien::przych_macierzynskie_senior_zwol},
+};
+
 bool Malz(TTypPodatnika osoba) { return osoba == tpMalzonek; }
 
 // Each step of a class whose person is the given one.
@@ -95,10 +167,10 @@ void ZbierzKwotyPrzychodow(const TwzfmKreatorKrok& AKrok, TTypPodatnika ATypPoda
     AKwoty = {};
     KwotyLimituZwolnien& L = AKwoty.limit;
 
-    // 1. PIT-11 cards: the 49 amounts in the sharing's positions 1..49.
-    ZaKrokamiOsoby(AKrok, n::Pit11::ramka, osoba, [&](TwzfmKreatorKrok& k) {
-        for (std::size_t i = 0; i < std::size(n::Pit11::kPojedyncze); ++i)
-            L.*PozycjeKwotLimitu[i] += Kwota(k, n::Pit11::kPojedyncze[i]);
+    // 1. PIT-11 cards: the 49 amounts, each into its named input.
+    ZaKrokamiOsoby(AKrok, P11::ramka, osoba, [&](TwzfmKreatorKrok& k) {
+        for (const Przypisanie& p : kPit11)
+            L.*p.kwota += Kwota(k, *p.kontrolka);
     });
 
     // 2. Part G cards: other income, income of the young, then the relief
@@ -129,24 +201,14 @@ void ZbierzKwotyPrzychodow(const TwzfmKreatorKrok& AKrok, TTypPodatnika ATypPoda
         });
     }
 
-    // 3. and 5. Pension statement cards: maternity amounts (positions
-    // 64..73), benefits and their advance.
-    {
-        using E = n::Pit40A_11A;
-        const NazwaKontrolki* macierzynskie[] = {
-            &E::kom_pit36_37_przych_macierzynskie_26lat,       &E::kom_pit36_37_zaliczki_macierzynskie_26lat,
-            &E::kom_pit36_37_przych_macierzynskie_senior,      &E::kom_pit36_37_zaliczki_macierzynskie_senior,
-            &E::kom_pit36_37_przych_macierzynskie_pozostale,   &E::kom_pit36_37_zaliczki_macierzynskie_pozostale,
-            &E::kom_pit36_37_przych_macierzynskie_26lat_zwol,  &E::kom_pit36_37_przych_macierzynskie_powrot_zwol,
-            &E::kom_pit36_37_przych_macierzynskie_dzieci_zwol, &E::kom_pit36_37_przych_macierzynskie_senior_zwol,
-        };
-        ZaKrokamiOsoby(AKrok, E::ramka, osoba, [&](TwzfmKreatorKrok& k) {
-            for (std::size_t i = 0; i < std::size(macierzynskie); ++i)
-                L.*PozycjeKwotLimitu[63 + i] += Kwota(k, *macierzynskie[i]);
-            AKwoty.zasilki_przychod += Kwota(k, E::kom_pit36_37_zasilki_przychod);
-            AKwoty.zasilki_zaliczka += Kwota(k, E::kom_pit36_37_zasilki_zaliczka);
-        });
-    }
+    // 3. and 5. Pension statement cards: maternity amounts, benefits and
+    // their advance.
+    ZaKrokamiOsoby(AKrok, E::ramka, osoba, [&](TwzfmKreatorKrok& k) {
+        for (const Przypisanie& p : kMacierzynskie)
+            L.*p.kwota += Kwota(k, *p.kontrolka);
+        AKwoty.zasilki_przychod += Kwota(k, E::kom_pit36_37_zasilki_przychod);
+        AKwoty.zasilki_zaliczka += Kwota(k, E::kom_pit36_37_zasilki_zaliczka);
+    });
 
     // 4. The person's cost check step.
     {

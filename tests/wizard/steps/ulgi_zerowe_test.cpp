@@ -74,6 +74,18 @@ TEST_F(UlgiZeroweTest, GatheringTakesEachGroupFromItsStepsAndPanels)
         ustaw(p1, P11::kPojedyncze[i], double(i + 1));
         ustaw(p2, P11::kPojedyncze[i], 1000);
     }
+    // And the ten maternity amounts of a pension card (positions 64..73).
+    using E = nazwy::Pit40A_11A;
+    TwzfmKreatorKrok& e = krok(E::ramka, tpMalzonek, dNieznana, 0);
+    const NazwaKontrolki* macierzynskie[] = {
+        &E::kom_pit36_37_przych_macierzynskie_26lat,       &E::kom_pit36_37_zaliczki_macierzynskie_26lat,
+        &E::kom_pit36_37_przych_macierzynskie_senior,      &E::kom_pit36_37_zaliczki_macierzynskie_senior,
+        &E::kom_pit36_37_przych_macierzynskie_pozostale,   &E::kom_pit36_37_zaliczki_macierzynskie_pozostale,
+        &E::kom_pit36_37_przych_macierzynskie_26lat_zwol,  &E::kom_pit36_37_przych_macierzynskie_powrot_zwol,
+        &E::kom_pit36_37_przych_macierzynskie_dzieci_zwol, &E::kom_pit36_37_przych_macierzynskie_senior_zwol,
+    };
+    for (std::size_t i = 0; i < std::size(macierzynskie); ++i)
+        ustaw(e, *macierzynskie[i], 64 + double(i));
     TwzfmKreatorKrok& s = krok(S::ramka);
     ustaw(s, S::kom_pit36L_ub_spol_malz, 40);
     ustaw(s, S::kom_pit28_ub_spol_malz, 50);
@@ -108,6 +120,8 @@ TEST_F(UlgiZeroweTest, GatheringTakesEachGroupFromItsStepsAndPanels)
     const KwotyPrzychodowOsoby k = ZbierzKwotyPrzychodow(s, tpMalzonek);
     for (std::size_t i = 0; i < std::size(P11::kPojedyncze); ++i)
         EXPECT_DOUBLE_EQ(k.limit.*PozycjeKwotLimitu[i], 1001 + double(i)) << P11::kPojedyncze[i].nazwa;
+    for (std::size_t i = 0; i < std::size(macierzynskie); ++i)
+        EXPECT_DOUBLE_EQ(k.limit.*PozycjeKwotLimitu[63 + i], 64 + double(i)) << macierzynskie[i]->nazwa;
     EXPECT_DOUBLE_EQ(k.ub_spol_pit36L, 40);
     EXPECT_DOUBLE_EQ(k.ub_spol_pit28, 0);
     EXPECT_DOUBLE_EQ(k.ub_zdr_pit36L, 60);
