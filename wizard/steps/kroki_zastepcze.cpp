@@ -10,7 +10,6 @@ namespace {
 const KrokZastepczy kZastepcze[] = {
     {"fmKreatorKrok_Pit11", "PIT-11 ({n})"},
     {"fmKreatorKrok_KontrolaKosztowUP", "Koszty uzyskania przychodów"},
-    {"fmKreatorKrok_Pit40A_11A", "PIT-40A/11A ({n})"},
     {"fmKreatorKrok_Pit8C", "PIT-8C ({n})"},
     {"fmKreatorKrok_Pit8C_czE", "PIT-8C – część E ({n})"},
     {"fmKreatorKrok_InformacjeDodatkowe", "Informacje dodatkowe"},
