@@ -617,17 +617,38 @@ TEST_F(KrokiUlgTest, ARemovedChildCardLeavesItsWholeSlotEmpty)
     EXPECT_DOUBLE_EQ(pitO->GetCell(QStringLiteral("kom_pitO_data_ur_dziecko4"))->AsDate(), 0);
 }
 
-TEST_F(KrokiUlgTest, TheRemoveButtonLowersTheChildCountAndTheCardsFollow)
+TEST_F(KrokiUlgTest, RemovingAChildCardMovesTheOthersUpAndEmptiesTheLastSlot)
 {
     start({{dPIT37, tpPodatnik}});
     dzieci(3);
     dalej();
+    const char* const imiona[] = {"Adam", "Basia", "Celina"};
+    for (int n = 0; n < 3; ++n) {
+        TwzfmKreatorKrok* k = krok(kRamkaInfODzieciach, tpPodatnik, dPIT37, n);
+        k->Init();
+        k->K<TSCMaskEdit>(QStringLiteral("kre_InfODzieciach_kom_pitO_pesel_dziecko"))->SetText(QLatin1String(imiona[n]));
+        k->PrzepiszDoAktywnych();
+        k->Save();
+    }
+    TVXTReport* pitO = zalacznik(dPIT37, tpPodatnik, dPITO, 0);
+    auto sloty = [&] {
+        QStringList s;
+        for (int i = 1; i <= 4; ++i)
+            s << pitO->GetCell(QStringLiteral("kom_pitO_pesel_dziecko%1").arg(i))->AsString();
+        return s.join(QLatin1Char('|'));
+    };
+    ASSERT_EQ(sloty(), QStringLiteral("Adam|Basia|Celina|"));
+
     uslugi.messages.answers.push_back({1, {}}); // the removal confirmed
-    auto* k = krok(kRamkaInfODzieciach, tpPodatnik, dPIT37, 1);
-    lista().PokazKrok(lista().IndexOf(k));
-    k->findChild<TVevavuButton*>(QStringLiteral("kre_DaneDotyczaceDzialalnGosp_ster_usun_karte"))->Click();
+    auto* pierwsza = karta(krok(kRamkaInfODzieciach, tpPodatnik, dPIT37, 0));
+    lista().PokazKrok(lista().IndexOf(pierwsza));
+    pierwsza->findChild<TVevavuButton*>(QStringLiteral("kre_DaneDotyczaceDzialalnGosp_ster_usun_karte"))->Click();
     EXPECT_EQ(zrodla()->K<TSCIntSpinEdit>(QStringLiteral("kre_ZrodlaUlgOdliczen_ster_pitO_liczba_dzieci_pit36_37_28"))->IntValue(), 2);
-    EXPECT_EQ(ile(kRamkaInfODzieciach), 2);
+    ASSERT_EQ(ile(kRamkaInfODzieciach), 2);
+    for (int n = 0; n < 2; ++n)
+        krok(kRamkaInfODzieciach, tpPodatnik, dPIT37, n)->PrzepiszDoAktywnych();
+    // The removed child is gone and no child stands twice.
+    EXPECT_EQ(sloty(), QStringLiteral("Basia|Celina||"));
 }
 
 TEST_F(KrokiUlgTest, ChildCardTitlesAndCorrectness)
