@@ -417,6 +417,15 @@ public:
                     PokazKontrolke(*this, QStringLiteral(INF "pan_pitO_do_ktorej_") + QLatin1String(x), true);
                 }
             K<TSCRadioButton>(nazwaRadiaPitO("pit36_37"))->setText(p3637);
+            // The shown choices stand one under another, without gaps.
+            int y = 36;
+            for (const char* x : kRadiaPitO)
+                if (QWidget* p = K<QWidget>(QStringLiteral(INF "pan_pitO_do_ktorej_") + QLatin1String(x)); !p->isHidden()) {
+                    p->move(p->x(), y);
+                    y += p->height();
+                }
+            QWidget* blok = K<QWidget>(QStringLiteral("kre_" INF "pan_pitO_do_ktorej"));
+            blok->resize(blok->width(), y + 10);
         }
         if (r.pitD || r.pit2K) {
             const bool j = r.p36 || r.p37;
