@@ -54,6 +54,8 @@ struct OpcjeProgramu {
     QString opcje_oppPojedynczyOpisKRS;
     QString opcje_oppPojedynczyObrazekKRS;
     QString opcje_oppPojedynczyLinkKRS;
+    QString opcje_oppKRSWyrozniony;                   // the featured organisation (KRSWyrozniony)
+    QString opcje_oppPolitykaPrywatnosciWyroznionej;  // its privacy text
     QString opcje_oppListaKRSOpis;
     QString opcje_oppListaKRSLink;
     QString opcje_oppListKRSCele;               // "krs#goal;krs#goal"

@@ -1,5 +1,6 @@
 #include "shell/opcje_programu.h"
 
+#include "data/parametry_podatkowe.h"
 #include "data/procedury_wspolne.h"
 #include "data/zaszyfrowane_ini.h"
 #include "platform/shell/program_folder.h"
@@ -45,7 +46,8 @@ const OpcjaTekst Teksty[] = {
     TEKST(oppCzyKRSEdytowalnyWracajacyResztaUkrytaKomunikat), TEKST(oppKRSFiltrOgolny), TEKST(oppCel),
     TEKST(oppLinkPrzyciskuWiecej), TEKST(oppCelFraza), TEKST(oppCelFrazaLacznik), TEKST(oppNazwaPrzyciskuWiecej),
     TEKST(oppJedenProcentNaglowek), TEKST(oppMoroweDomyslnyKRS), TEKST(oppPojedynczyOpisKRS),
-    TEKST(oppPojedynczyObrazekKRS), TEKST(oppPojedynczyLinkKRS), TEKST(oppListaKRSOpis), TEKST(oppListaKRSLink),
+    TEKST(oppPojedynczyObrazekKRS), TEKST(oppPojedynczyLinkKRS), TEKST(oppKRSWyrozniony),
+    TEKST(oppPolitykaPrywatnosciWyroznionej), TEKST(oppListaKRSOpis), TEKST(oppListaKRSLink),
     TEKST(oppListKRSCele), TEKST(oppKRSNazwy), TEKST(oppListKRSElastyczneCeleRodzaje),
     TEKST(oppMoroweStanyCelow), TEKST(oppMoroweZgody), TEKST(oppMorowaListaWymuszonaKolejnosc),
     TEKST(jedynySlusznyUS), TEKST(jedyneSluszneWojewodztwo), TEKST(jedynySlusznyPowiat),
@@ -194,6 +196,10 @@ void CzytajOpcje(OpcjeProgramu& o, const CustomIniFile& ini, const CustomIniFile
         // the program: the organisations then show without their names.
         o.opcje_oppListaSamychKRSDlaListyNazw.clear();
     }
+
+    KRSWyrozniony = o.opcje_oppKRSWyrozniony.trimmed().isEmpty()
+                        ? QString()
+                        : DopelnijZLewej(o.opcje_oppKRSWyrozniony.trimmed(), QLatin1Char('0'), 10);
 
     o.opcje_emailFormularzaPodziekowan = podz.readString(SekcjaOpcje, QStringLiteral("emailFormularzaPodziekowan"));
 }

@@ -127,13 +127,9 @@ void TfrmKreator::wstawKRSHelpowy(const QString& krs)
     default:
         return;
     }
-    const std::optional<QString> nazwa = krs.trimmed().isEmpty() ? std::nullopt : NazwaOrganizacji(krs, false);
-    if (!nazwa) {
-        KomunikatOK(QStringLiteral("Wpisano nieprawidłowy nr KRS.\r\n\r\nSpróbuj ponownie lub przekaż 1,5% na rzecz "
-                                   "Organizacji z proponowanej listy."),
-                    1);
+    const std::optional<QString> nazwa = OrganizacjaPodanegoKRS(krs);
+    if (!nazwa)
         return;
-    }
     TVXTReport* r = FEdytor->VXTReport();
     if (const KomorkiOPP* k = r ? KomorkiJednegoProcentu(static_cast<TDeklaracja>(r->Tag)) : nullptr) {
         if (TVXTCustomCell* nr = komorka(r, k->krs))

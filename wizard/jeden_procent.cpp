@@ -6,6 +6,7 @@
 #include "data/procedury_wspolne.h"
 #include "platform/db/db_error.h"
 #include "platform/db/sql_connection.h"
+#include "wizard/okna_opp.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -90,6 +91,16 @@ std::optional<QString> NazwaOrganizacji(const QString& krs, bool normalizuj)
     return SzukajOrganizacji(numer);
 }
 
+std::optional<QString> OrganizacjaPodanegoKRS(const QString& krs)
+{
+    std::optional<QString> nazwa = krs.trimmed().isEmpty() ? std::nullopt : NazwaOrganizacji(krs.trimmed(), false);
+    if (!nazwa)
+        KomunikatOK(QStringLiteral("Wpisano nieprawidłowy nr KRS.\r\n\r\nSpróbuj ponownie lub przekaż 1,5% na rzecz "
+                                   "Organizacji z proponowanej listy."),
+                    1);
+    return nazwa;
+}
+
 bool FrazaPrzyOdczycie(const OpcjeProgramu& o, const QString& krs)
 {
     return o.opcje_oppCzyKRSEdytowalnyWracajacyUpartyResztaUkrytaZKreatorem
@@ -145,8 +156,8 @@ bool CzySprawdzanieKRS(const OpcjeProgramu& o)
            || o.opcje_oppCzyKRSEdytowalnyWracajacyNieupartyResztaUkrytaZKreatorem;
 }
 
-std::function<int(const QString&, const QString&)> OknoZmianyKRS = [](const QString& tekst, const QString&) {
-    return PytanieDwaPrzyciski(tekst, QStringLiteral("Zmień"), QStringLiteral("Pozostaw"), 2) ? 1 : 0;
+std::function<int(const QString&, const QString&)> OknoZmianyKRS = [](const QString& adres, const QString&) {
+    return PokazZmianeKRS(adres);
 };
 
 QString SprawdzKRSPoWyjsciu(const OpcjeProgramu& o, const QString& poprzedni, const QString& wpisany)

@@ -40,6 +40,11 @@ QString NormalizujKRS(const QString& krs);
 extern std::function<std::optional<QString>(const QString& krs10)> SzukajOrganizacji;
 std::optional<QString> NazwaOrganizacji(const QString& krs, bool normalizuj = true);
 
+// A number from a help page or typed for any organisation: its name when the
+// dictionary holds it exactly as given (not padded); otherwise the message of
+// a wrong number is shown and there is none.
+std::optional<QString> OrganizacjaPodanegoKRS(const QString& krs);
+
 // Whether the phrase goes in front of the goal when it is written, and
 // whether it is taken off when the goal is read, for that number.
 bool FrazaPrzyZapisie(const OpcjeProgramu& o, const QString& krs);
@@ -64,8 +69,7 @@ QString SprawdzKRSPoWyjsciu(const OpcjeProgramu& o, const QString& poprzedni, co
 bool CzySprawdzanieKRS(const OpcjeProgramu& o);
 
 // The window that asks whether the default organisation is to be changed
-// (1: the new number stays); the organisation windows' module installs its
-// own, until then a plain question through the modal runner serves.
+// (1: the new number stays): the change window over the configured address.
 extern std::function<int(const QString& tekst, const QString& nowyKRS)> OknoZmianyKRS;
 
 } // namespace davevo

@@ -7,6 +7,7 @@
 #include "data/baza_danych.h"
 #include "data/deklaracje_lista.h"
 #include "data/okno_glowne.h"
+#include "forms/vevavu_button.h"
 #include "forms/vxt_cell.h"
 #include "forms/vxt_report.h"
 #include "platform/db/sql_connection.h"
@@ -76,12 +77,17 @@ TEST_F(JedenProcentTest, TheFirstCheckingModeNormalisesRestoresAndAsksBeforeLeav
     EXPECT_EQ(SprawdzKRSPoWyjsciu(o(), QStringLiteral("0000000777"), QString()), QStringLiteral("0000000777"));
     EXPECT_EQ(komunikaty().last(), QStringLiteral("Nie podano numeru KRS.\r\n\r\nZostanie przywrócony poprzedni."));
 
-    // Leaving the default organisation asks first; only the first answer keeps the new one.
-    o().opcje_oppCzyKRSEdytowalnyWracajacyResztaUkrytaKomunikat = QStringLiteral("Czy na pewno zmienić organizację?");
-    uslugi.messages.answers = {{2, {}}, {1, {}}};
+    // Leaving the default organisation shows the change window over the
+    // configured page; only "Pozostawiam…" keeps the new one.
+    o().opcje_oppCzyKRSEdytowalnyWracajacyResztaUkrytaKomunikat = QStringLiteral("https://example.org/zmiana");
+    QStringList przyciski = {QStringLiteral("bNieZostanPrzyDomyslnym"), QStringLiteral("bTakZmien")};
+    uslugi.modal.handlers[QStringLiteral("frmKomunikatZmianaKRSShow")] = [&](QDialog& d) {
+        d.findChild<TVevavuButton*>(przyciski.takeFirst())->Click();
+        return d.result();
+    };
     EXPECT_EQ(SprawdzKRSPoWyjsciu(o(), QStringLiteral("555"), QStringLiteral("123")), QStringLiteral("0000000555"));
     EXPECT_EQ(SprawdzKRSPoWyjsciu(o(), QStringLiteral("555"), QStringLiteral("123")), QStringLiteral("0000000123"));
-    EXPECT_EQ(komunikaty().last(), QStringLiteral("Czy na pewno zmienić organizację?"));
+    EXPECT_TRUE(przyciski.isEmpty());
 }
 
 TEST_F(JedenProcentTest, TheStubbornModeBringsTheDefaultBackAndTheOtherThePrevious)
