@@ -31,7 +31,6 @@ const KrokZastepczy kZastepcze[] = {
     {"fmKreatorKrok_PozostaleDane", "Pozostałe dane"},
     {"fmKreatorKrok_InformacjaDochodyArt45Ust3c", "Dochody z art. 45 ust. 3c"},
     {"fmKreatorKrok_FormularzeZgloszeniowe", "Formularze zgłoszeniowe"},
-    {"fmKreatorKrok_1ProcPodatku", "1,5% podatku"},
 };
 
 // Controls other steps and the sums read of a placeholder, by frame name.
