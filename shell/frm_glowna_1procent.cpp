@@ -25,7 +25,7 @@ void TfrmGlowna::btn1procentClick() {
                                    "dokonujemy bezpośrednio na wybranych formularzach podatkowych."));
         return;
     }
-    if (const std::optional<Wybor1Procent> wybor = PokazOkno1ProcentModalnie(this))
+    if (const std::optional<Wybor1Procent> wybor = PokazOkno1ProcentModalnie(this, *kreator_))
         ZapiszWybor1Procent(*kreator_, *this, *this, *wybor);
 }
 

@@ -17,6 +17,7 @@
 #include "shell/frm_glowna.h"
 #include "shell/frm_splash.h"
 #include "shell/okna_efilingu.h"
+#include "wizard/frm_1procent_show.h"
 #include "wizard/krok_kreatora.h"
 #include "wizard/okno_kreatora.h"
 
@@ -64,6 +65,7 @@ bool StartProgramu::Uruchom() {
         const WynikImportuPFR w = PokazOknoKreatorPFR(wlasciciel, frmKreator->Dane());
         return OknaEfilingu::WynikPFR{w.wstawiono, w.ucieczkaDoKreatora};
     };
+    ZarejestrujOkno1Procent(PokazTfrm1procentShow);
 
     // The wizard window and its steps, before the main window offers the
     // methods whose first steps exist.

@@ -55,10 +55,10 @@ void ZarejestrujOkno1Procent(PokazOkno1Procent pokaz) { okno1Procent() = std::mo
 
 bool CzyOkno1ProcentZarejestrowane() { return static_cast<bool>(okno1Procent()); }
 
-std::optional<Wybor1Procent> PokazOkno1ProcentModalnie(QWidget* owner) {
+std::optional<Wybor1Procent> PokazOkno1ProcentModalnie(QWidget* owner, OknoKreatora& kreator) {
     if (!okno1Procent())
         return std::nullopt;
-    return okno1Procent()(owner);
+    return okno1Procent()(owner, kreator);
 }
 
 QString Cel1ProcentZFraza(const OpcjeProgramu& o, const QString& krs, const QString& cel) {

@@ -35,15 +35,15 @@ struct Wybor1Procent {
     bool frm1procentShow_zgoda = false;  // consent to pass name and address on
 };
 
-// Shows the window modally (owner: the main window); the fields after OK,
-// nothing otherwise.
-using PokazOkno1Procent = std::function<std::optional<Wybor1Procent>(QWidget* owner)>;
+// Shows the window modally (owner: the main window) over the open set (its
+// stored choice is shown); the fields after OK, nothing otherwise.
+using PokazOkno1Procent = std::function<std::optional<Wybor1Procent>(QWidget* owner, OknoKreatora& kreator)>;
 
 // Registers the window (a later call replaces it, an empty one removes it).
 void ZarejestrujOkno1Procent(PokazOkno1Procent pokaz);
 bool CzyOkno1ProcentZarejestrowane();
 // The registered window's answer; nothing when none is registered.
-std::optional<Wybor1Procent> PokazOkno1ProcentModalnie(QWidget* owner);
+std::optional<Wybor1Procent> PokazOkno1ProcentModalnie(QWidget* owner, OknoKreatora& kreator);
 
 // The set's 1.5% values (wizard global values) and the step class.
 inline constexpr const char* KluczKRS1Procent = "procentVelmoVerdaliaKRS";

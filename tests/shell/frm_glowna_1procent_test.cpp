@@ -73,7 +73,7 @@ struct Okno1Procent {
             okno = o.get();
             return o;
         });
-        ZarejestrujOkno1Procent([this](QWidget*) {
+        ZarejestrujOkno1Procent([this](QWidget*, OknoKreatora&) {
             ++pokazania;
             return wybor;
         });
