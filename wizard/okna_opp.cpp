@@ -49,6 +49,10 @@ private:
     bool FZjada;
 };
 
+// The links of an item end at the right edge of its description, under it.
+const int PrawaKrawedzOpisu = 660;
+const int WierszLinkow = 66;
+
 QLabel* etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, int x, int y, int w, int h, bool gruba = false)
 {
     QLabel* l = EtykietaOkna(rodzic, QLatin1String(nazwa), tekst, 12, gruba, QPoint(x, y));
@@ -113,6 +117,7 @@ QPixmap ObrazekOPP(const QString& nazwaPliku)
 
 void JakOdnosnik(QLabel* etykieta)
 {
+    etykieta->setWordWrap(false);
     QFont f = etykieta->font();
     f.setUnderline(true);
     etykieta->setFont(f);
@@ -214,12 +219,13 @@ TfrmMorowyItem::TfrmMorowyItem(QWidget* parent) : QFrame(parent)
     imgOPP->setGeometry(8, 6, 70, 70);
     imgOPP->setScaledContents(true);
     lNazwaOPP = etykieta(panPasek, "lNazwaOPP", QStringLiteral("Organizacja Pożytku Publicznego"), 90, 6, 560, 18, true);
-    lOpis = etykieta(panPasek, "lOpis", QString(), 90, 26, 560, 50);
+    lOpis = etykieta(panPasek, "lOpis", QString(), 90, 24, 570, 42);
     lOpis->setWordWrap(true);
     lOpis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lNrKRS = etykieta(panPasek, "lNrKRS", QStringLiteral("KRS: "), 670, 6, 200, 18, true);
-    lWiecej = odnosnik(panPasek, "lWiecej", QStringLiteral("FB"), 620, 60);
-    lWiecejDodatkowy = odnosnik(panPasek, "lWiecejDodatkowy", QStringLiteral("www"), 590, 60);
+    lOpis->setFont(CzcionkaPiksele(RodzinaTahoma(), 11, false));
+    lNrKRS = etykieta(panPasek, "lNrKRS", QStringLiteral("KRS: "), 680, 6, 200, 18, true);
+    lWiecej = odnosnik(panPasek, "lWiecej", QStringLiteral("FB"), PrawaKrawedzOpisu, WierszLinkow);
+    lWiecejDodatkowy = odnosnik(panPasek, "lWiecejDodatkowy", QStringLiteral("www"), PrawaKrawedzOpisu, WierszLinkow);
     lWiecej->hide();
     lWiecejDodatkowy->hide();
     bWybierz = PrzyciskOkna(panPasek, QStringLiteral("bWybierz"), QStringLiteral("Wybierz"), QRect(780, 46, 90, 23));
@@ -275,7 +281,7 @@ TfrmMorowyWyborKRS::TfrmMorowyWyborKRS(OpcjeProgramu& opcje, QWidget* owner) : T
         FSwobodny->fSwobodny = true;
         FSwobodny->lWiecej->setText(QStringLiteral("zmień"));
         FSwobodny->lWiecej->adjustSize();
-        FSwobodny->lWiecej->move(870 - FSwobodny->lWiecej->width(), 60);
+        FSwobodny->lWiecej->move(PrawaKrawedzOpisu - FSwobodny->lWiecej->width(), WierszLinkow);
         FSwobodny->lWiecej->show();
         FSwobodny->imgOPP->setPixmap(obrazekSwobodny());
         FSwobodny->lOpis->setText(QStringLiteral(
@@ -323,7 +329,7 @@ void TfrmMorowyWyborKRS::Przygotuj()
         item->lWiecej->hide();
         item->lWiecejDodatkowy->hide();
         const QString dodatkowy = wpis(FOpcje.opcje_oppListaKRSLinkiDodatkowe);
-        item->lWiecej->move(870 - item->lWiecej->width(), 60);
+        item->lWiecej->move(PrawaKrawedzOpisu - item->lWiecej->width(), WierszLinkow);
         if (!dodatkowy.isEmpty()) {
             item->fLinkDodatkowy = dodatkowy;
             item->lWiecejDodatkowy->setText(dodatkowy);
@@ -331,9 +337,9 @@ void TfrmMorowyWyborKRS::Przygotuj()
             item->lWiecejDodatkowy->show();
             if (!item->fLink.isEmpty()) {
                 item->lWiecej->show();
-                item->lWiecejDodatkowy->move(item->lWiecej->x() - 20 - item->lWiecejDodatkowy->width(), 60);
+                item->lWiecejDodatkowy->move(item->lWiecej->x() - 20 - item->lWiecejDodatkowy->width(), WierszLinkow);
             } else {
-                item->lWiecejDodatkowy->move(870 - item->lWiecejDodatkowy->width(), 60);
+                item->lWiecejDodatkowy->move(PrawaKrawedzOpisu - item->lWiecejDodatkowy->width(), WierszLinkow);
             }
         } else if (!item->fLink.isEmpty()) {
             item->lWiecej->show();

@@ -213,5 +213,6 @@ int main(int argc, char** argv)
     ok = glowneOkno(QStringLiteral("glowna_twoj_pit"), {}, false, 1, 1) && ok;
     ok = oknoKomunikatu() && ok;
     ok = tools::oknaPomocnicze(folder) && ok;
+    ok = tools::okna1Procent(folder) && ok;
     return ok ? 0 : 1;
 }

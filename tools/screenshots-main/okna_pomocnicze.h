@@ -9,4 +9,8 @@ namespace davevo::tools {
 // picture could not be made.
 bool oknaPomocnicze(const QString& folder);
 
+// Draws the 1.5% step with a featured organisation's description, the choice
+// among featured organisations and the main window's 1.5% window.
+bool okna1Procent(const QString& folder);
+
 } // namespace davevo::tools

@@ -629,7 +629,7 @@ void TfmKreatorKrok_1ProcPodatku::PokazOpisOrganizacji()
     auto* wiecej = K<QLabel>(QLatin1String(kLinkWiecej));
     wiecej->move(opis->x(), opis->y() + opis->height() + 4);
     auto* inna = K<QLabel>(QLatin1String(kLinkInna));
-    inna->move(inna->x(), obrazek->y() + obrazek->height() - inna->height());
+    inna->move(opis->x() + opis->width() - inna->width(), obrazek->y() + obrazek->height() - inna->height());
     UstawWidocznoscOpisu();
     UporzadkujPanele();
 }
