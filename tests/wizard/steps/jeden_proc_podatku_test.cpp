@@ -15,6 +15,7 @@
 #include "wizard/jeden_procent.h"
 #include "wizard/kontrolki_kroku.h"
 #include "wizard/kreator_lista.h"
+#include "wizard/okna_opp.h"
 #include "wizard/okno_1procent.h"
 #include "wizard/steps/jeden_proc_podatku.h"
 #include "wizard/steps/wzorzec_kroku.h"
@@ -470,6 +471,147 @@ TEST_F(JedenProcentKrokTest, OnlyLettersDigitsAndBlanksGoIntoARestrictedGoal)
         EXPECT_EQ(k->KlawiszCelu(znak), dozwolony) << int(znak.unicode());
     o().opcje_oppCelCzyAlphaNumericWithSpace = false;
     EXPECT_TRUE(k->KlawiszCelu(QLatin1Char('-')));
+}
+
+
+TEST_F(JedenProcentKrokTest, ANewShownStepProposesTheOrganisationByTheOptions)
+{
+    struct Przypadek {
+        const char* opis;
+        std::function<void(OpcjeProgramu&)> ustaw;
+        const char* krs;
+        const char* cel;
+        bool zgoda;
+    };
+    const Przypadek przypadki[] = {
+        {"configured", [](OpcjeProgramu&) {}, "0000000555", "Cel domyślny", false},
+        {"drawn at the start of the set",
+         [](OpcjeProgramu& x) {
+             x.opcje_oppCzyLosowyKRSInicjujacy = true;
+             x.opcje_losowyNrKRS = QStringLiteral("4711");
+         },
+         "0000004711", "Cel domyślny", false},
+        {"featured first in this run",
+         [](OpcjeProgramu& x) {
+             x.opcje_oppCzyMorowyWyborKRS = true;
+             x.opcje_oppMorowyKRSNaPierwszeKiedysDrugieMiejsce = QStringLiteral("0000000525");
+             x.opcje_oppCzyZgoda = true;
+         },
+         "0000000525", "Cel domyślny", true},
+        {"featured, the configured one not on the list",
+         [](OpcjeProgramu& x) {
+             x.opcje_oppCzyMorowyWyborKRS = true;
+             x.opcje_oppMorowyCzyDomyslnyNieNaLiscie = true;
+             x.opcje_oppMorowyKRSNaPierwszeKiedysDrugieMiejsce = QStringLiteral("0000000525");
+         },
+         "0000000555", "", false},
+        {"a consent preset per organisation",
+         [](OpcjeProgramu& x) {
+             x.opcje_oppCzyMorowyWyborKRS = true;
+             x.opcje_oppMorowyKRSNaPierwszeKiedysDrugieMiejsce = QStringLiteral("0000000525");
+             x.opcje_oppMoroweZgody = QStringLiteral("0000000525");
+         },
+         "0000000525", "Cel domyślny", true},
+    };
+    for (const Przypadek& p : przypadki) {
+        o() = dawneOpcje;
+        o().opcje_oppNrKRS = QStringLiteral("555");
+        o().opcje_oppCel = QStringLiteral("Cel domyślny");
+        p.ustaw(o());
+        // Never set up before: the step makes its proposal.
+        glowna::KrokiZainicjowanePierwszyRaz().clear();
+        auto* k = krok(dPIT38, tpPodatnik, false);
+        ASSERT_NE(k, nullptr) << p.opis;
+        EXPECT_EQ(k->KRS(), QLatin1String(p.krs)) << p.opis;
+        EXPECT_EQ(k->Cel(), QString::fromUtf8(p.cel)) << p.opis;
+        EXPECT_EQ(k->PoleZgody()->Checked(), p.zgoda) << p.opis;
+        lista().DeleteByNazwa(QStringLiteral("fmKreatorKrok_1ProcPodatku"));
+    }
+}
+
+TEST_F(JedenProcentKrokTest, TheOptionsShowTheDescriptionTheRequestAndThePhraseInformation)
+{
+    TfmKreatorKrok_1ProcPodatku* k = krok(dPIT37);
+    raport(dPIT37, tpPodatnik)->GetCell(QStringLiteral("kom_pit37_podatek_nalezny"))->SetAsFloat(1000);
+    struct Przypadek {
+        const char* opis;
+        std::function<void(OpcjeProgramu&)> ustaw;
+        std::vector<std::pair<const char*, bool>> widoczne;
+    };
+    const Przypadek przypadki[] = {
+        {"plain", [](OpcjeProgramu&) {},
+         {{P "lab_cel_alfanumeryczny", false}, {"kre_1ProcPodatku_imginfo_3", false}, {P "pan_morowy", false},
+          {P "pan_" F "nazwa_organizacji", true}, {P "pan_" F "wspolfinansowano", false}}},
+        {"letters only, phrase with its information, the name hidden, co-financed",
+         [](OpcjeProgramu& x) {
+             x.opcje_oppCelCzyAlphaNumericWithSpace = true;
+             x.opcje_oppCelFraza = QStringLiteral("VEVAVU");
+             x.opcje_oppFrazaCzyInfo = true;
+             x.opcje_czyUkrycNazweOPP = true;
+             x.opcje_czyInformacjaProgramWspolfinansowanoKreator = true;
+         },
+         {{P "lab_cel_alfanumeryczny", true}, {"kre_1ProcPodatku_imginfo_3", true},
+          {P "pan_" F "nazwa_organizacji", false}, {P "pan_" F "wspolfinansowano", true}}},
+        {"featured descriptions with the choice window",
+         [](OpcjeProgramu& x) {
+             x.opcje_oppCzyMorowyWyborKRS = true;
+             x.opcje_oppCzyMoroweOpisyKRS = true;
+             x.opcje_oppCzyMorowaStrzalkaKRS = true;
+             x.opcje_oppListaKRS = {QStringLiteral("0000000525")};
+             x.opcje_oppListaKRSOpisy = {QStringLiteral("Opis fundacji")};
+         },
+         {{P "pan_morowy", true}, {P "ster_morowy_link_inna", true}, {P "ster_morowa_strzalka", true},
+          {P "ster_morowy_dwuklik", true}, {P "pan_morowy_swobodny", false}}},
+        {"one fixed description",
+         [](OpcjeProgramu& x) { x.opcje_oppPojedynczyOpisKRS = QStringLiteral("Jedna organizacja"); },
+         {{P "pan_morowy", true}, {P "ster_morowy_obrazek", false}}},
+    };
+    for (const Przypadek& p : przypadki) {
+        o() = dawneOpcje;
+        p.ustaw(o());
+        k->PoleKRS()->SetValue(QStringLiteral("0000000525"));
+        k->InitControls();
+        for (const auto& [nazwa, pokazany] : p.widoczne)
+            EXPECT_EQ(widoczny(k, nazwa), pokazany) << p.opis << ": " << nazwa;
+    }
+    EXPECT_EQ(tekst(k, P "ster_morowy_opis"), QStringLiteral("Jedna organizacja"));
+    o() = dawneOpcje;
+    o().opcje_oppCzyMoroweOpisyKRS = true;
+    o().opcje_oppCzyMorowyWyborKRS = true;
+    o().opcje_oppListaKRS = {QStringLiteral("0000000525")};
+    o().opcje_oppListaKRSOpisy = {QStringLiteral("Opis fundacji")};
+    k->InitControls();
+    EXPECT_EQ(tekst(k, P "ster_morowy_opis"), QStringLiteral("Opis fundacji"));
+    EXPECT_EQ(tekst(k, P "ster_" F "nazwa_organizacji"), QStringLiteral("Fundacja Pięćset"));
+}
+
+TEST_F(JedenProcentKrokTest, AnotherOrganisationChosenInTheChoiceWindowTakesItsGoalAsThePhrase)
+{
+    TfmKreatorKrok_1ProcPodatku* k = krok(dPIT37);
+    o().opcje_oppCzyMorowyWyborKRS = true;
+    o().opcje_oppCzyListaKRS = true;
+    o().opcje_oppListKRSCzyCeleJakoFrazy = true;
+    o().opcje_oppListaKRS = {QStringLiteral("0000000525"), QStringLiteral("0000004711")};
+    o().opcje_oppListaKRSIlePierwszychNiepowtarzalnych = 2;
+    o().opcje_oppListKRSCele = QStringLiteral("0000000525#DZIECI;0000004711#ZWIERZĘTA");
+    o().opcje_oppMorowyKRSNaPierwszeKiedysDrugieMiejsce = QStringLiteral("0000000525");
+    k->PoleKRS()->SetValue(QStringLiteral("0000000525"));
+    uslugi.modal.handlers[QStringLiteral("frmMorowyWyborKRS")] = [](QDialog& d) {
+        auto& w = static_cast<TfrmMorowyWyborKRS&>(d);
+        w.Przygotuj();
+        w.itemyOPP[1]->bWybierz->Click();
+        return d.result();
+    };
+    k->WybierzInnaOrganizacje();
+    EXPECT_EQ(k->KRS(), QStringLiteral("0000004711"));
+    EXPECT_EQ(o().opcje_oppCelFraza, QStringLiteral("ZWIERZĘTA"));
+    EXPECT_EQ(tekst(k, P "lab_cel_fraza"), QStringLiteral("ZWIERZĘTA"));
+
+    // A number not on the list, and no way to another one: the window does not open.
+    uslugi.modal.handlers.clear();
+    k->PoleKRS()->SetValue(QStringLiteral("0000000555"));
+    k->WybierzInnaOrganizacje();
+    EXPECT_EQ(k->KRS(), QStringLiteral("0000000555"));
 }
 
 #undef P
