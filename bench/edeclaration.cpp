@@ -138,15 +138,26 @@ void TworzenieIZapisPIT37(benchmark::State& state)
 }
 BENCHMARK(TworzenieIZapisPIT37)->Unit(benchmark::kMillisecond);
 
+// Creates and stores the return for every run; the size of the stored
+// document and the number of its attachments as counters.
+void zmierzZZalacznikami(benchmark::State& state, TVXTReport& zeznanie, TKreatorDane& dane, BazaDanych& baza)
+{
+    QStringList wyniki;
+    for (auto _ : state) {
+        wyniki.clear();
+        UtworzEDeklaracje(zeznanie, &dane, &wyniki);
+        benchmark::DoNotOptimize(wyniki);
+    }
+    const QString tresc = baza.modul.tblEDek.text(QStringLiteral("TRESC_PODPISANA"));
+    state.counters["xml_bytes"] = double(tresc.toUtf8().size());
+    state.counters["attachments"] = double(tresc.count(QStringLiteral(":Zalacznik_")) / 2);
+}
+
 // A maximal joint PIT-36 as the bulk path stores it: both persons with
 // income of every row, the 1.5% block, a foreign bank, and PIT/O, PIT/D,
 // PIT-2K, two PIT/ZG and ORD-ZU nested; replaced on every run after the first.
-void TworzenieIZapisPIT36(benchmark::State& state)
+std::unique_ptr<TVXTReport> maksymalnyPIT36()
 {
-    BazaDanych baza;
-    TKreatorDane dane;
-    podatnikKreatora(dane);
-
     std::unique_ptr<TVXTReport> pit36(raport(dPIT36));
     const QString r = QStringLiteral("kom_pit36_");
     osoba(*pit36, r);
@@ -192,17 +203,74 @@ void TworzenieIZapisPIT36(benchmark::State& state)
     ordzu->GetCell(QStringLiteral("kom_ordzu_tresc"))->SetAsString(QStringLiteral("Korekta przychodu."));
     pit36->AnnexList().Add(ordzu);
 
-    QStringList wyniki;
-    for (auto _ : state) {
-        wyniki.clear();
-        UtworzEDeklaracje(*pit36, &dane, &wyniki);
-        benchmark::DoNotOptimize(wyniki);
-    }
-    const QString tresc = baza.modul.tblEDek.text(QStringLiteral("TRESC_PODPISANA"));
-    state.counters["xml_bytes"] = double(tresc.toUtf8().size());
-    state.counters["attachments"] = double(tresc.count(QStringLiteral(":Zalacznik_")) / 2);
+    return pit36;
+}
+
+void TworzenieIZapisPIT36(benchmark::State& state)
+{
+    BazaDanych baza;
+    TKreatorDane dane;
+    podatnikKreatora(dane);
+
+    std::unique_ptr<TVXTReport> pit36 = maksymalnyPIT36();
+
+    zmierzZZalacznikami(state, *pit36, dane, baza);
 }
 BENCHMARK(TworzenieIZapisPIT36)->Unit(benchmark::kMillisecond);
+
+// Every cell of a business or special attachment filled by its kind (texts
+// "1", amounts 100, dates, boxes ticked), so every row and optional position
+// is written.
+TVXTReport* wypelnionyZalacznik(TDeklaracja rodzaj, int osoba, int numer)
+{
+    TVXTReport* z = raport(rodzaj);
+    z->TypeTag = osoba;
+    z->ReportNumber = numer;
+    for (TVXTCustomCell* c : z->AllCells()) {
+        switch (c->ControlType()) {
+        case ctCheckBox:
+            c->SetAsBoolean(true);
+            break;
+        case ctDate:
+            c->SetAsDate(dayCountFromDate(QDate(2025, 1, 2)));
+            break;
+        case ctFloat:
+        case ctMoney:
+        case ctInteger:
+            c->SetAsFloat(100);
+            break;
+        case ctString:
+            c->SetAsString(QStringLiteral("1"));
+            break;
+        default:
+            break;
+        }
+    }
+    return z;
+}
+
+// The maximal joint PIT-36 above carrying, for both persons, PIT/B, PIT/BR,
+// PIT/IP, PIT/SE, PIT/Z, PIT/MIT, PIT/WOT, PIT/PM, PIT/NZI, PIT/DS, SSE-R and
+// PIT/M, the gathered kinds in two copies of each person; built, nested and
+// stored (the record replaced on every run after the first).
+void TworzenieIZapisPIT36ZeWszystkimiZalacznikami(benchmark::State& state)
+{
+    BazaDanych baza;
+    TKreatorDane dane;
+    podatnikKreatora(dane);
+
+    std::unique_ptr<TVXTReport> pit36 = maksymalnyPIT36();
+    for (const TDeklaracja rodzaj : {dPITB, dPITBR, dPITIP, dPITSE, dPITZ, dPITMIT, dPITWOT, dPITPM, dPITNZI, dPITDS,
+                                     dSSER, dPITM})
+        for (const int osoba : {tpPodatnik, tpMalzonek}) {
+            const bool zbiera = rodzaj != dPITIP && rodzaj != dPITZ && rodzaj != dSSER && rodzaj != dPITM;
+            for (int numer = 0; numer < (zbiera ? 2 : 1); ++numer)
+                pit36->AnnexList().Add(wypelnionyZalacznik(rodzaj, osoba, numer));
+        }
+
+    zmierzZZalacznikami(state, *pit36, dane, baza);
+}
+BENCHMARK(TworzenieIZapisPIT36ZeWszystkimiZalacznikami)->Unit(benchmark::kMillisecond);
 
 // A PIT-36L with business income, every monthly amount, the 1.5% block and
 // PIT/O, three PIT/ZG and ORD-ZU nested; replaced on every run after the first.

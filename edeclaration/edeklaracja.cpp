@@ -190,7 +190,7 @@ struct RodzajZalacznika {
     bool tylkoKopia0; // the writer gathers every copy itself
 };
 
-constexpr RodzajZalacznika B{dPITB, true}, BR{dPITBR, true}, IP{dPITIP, false}, SE{dPITSE, false},
+constexpr RodzajZalacznika B{dPITB, true}, BR{dPITBR, true}, IP{dPITIP, false}, SE{dPITSE, true},
     Z{dPITZ, false}, MIT{dPITMIT, true}, WOT{dPITWOT, true}, PM{dPITPM, true}, NZI{dPITNZI, true},
     DS{dPITDS, true}, SSER{dSSER, false}, D{dPITD, false}, K2{dPIT2K, false}, M{dPITM, false},
     O{dPITO, true}, ZG{dPITZG, false}, ORDZU{dORDZU, false}, B28{dPIT28B, true};

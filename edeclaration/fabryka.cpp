@@ -15,6 +15,11 @@
 #include "edeclaration/pit36l_xml.h"
 #include "edeclaration/pit4r_xml.h"
 #include "edeclaration/pit8ar_xml.h"
+#include "edeclaration/pit28b_xml.h"
+#include "edeclaration/pitb_xml.h"
+#include "edeclaration/pitbr_xml.h"
+#include "edeclaration/pitip_xml.h"
+#include "edeclaration/wykazy_xml.h"
 #include "edeclaration/pitd_xml.h"
 #include "edeclaration/pito_xml.h"
 #include "edeclaration/pitzg_xml.h"
@@ -58,6 +63,19 @@ QHash<int, TEDeklaracjaFactory>& klasy()
         {dPIT2K, &TEDeklaracja::Create<TPit_2K_XML>},
         {dPITZG, &TEDeklaracja::Create<TPit_ZG_XML>},
         {dORDZU, &TEDeklaracja::Create<TPit_ORDZU_XML>},
+        {dPITB, &TEDeklaracja::Create<TPit_B_XML>},
+        {dPITM, &TEDeklaracja::Create<TPit_M_XML>},
+        {dPITZ, &TEDeklaracja::Create<TPit_Z_XML>},
+        {dPITBR, &TEDeklaracja::Create<TPit_BR_XML>},
+        {dPITDS, &TEDeklaracja::Create<TPit_DS_XML>},
+        {dPITSE, &TEDeklaracja::Create<TPit_SE_XML>},
+        {dPITIP, &TEDeklaracja::Create<TPit_IP_XML>},
+        {dPITPM, &TEDeklaracja::Create<TPit_PM_XML>},
+        {dPITNZI, &TEDeklaracja::Create<TPit_NZI_XML>},
+        {dPITMIT, &TEDeklaracja::Create<TPit_MIT_XML>},
+        {dPITWOT, &TEDeklaracja::Create<TPit_WOT_XML>},
+        {dPIT28B, &TEDeklaracja::Create<TPit_28B_XML>},
+        {dSSER, &TEDeklaracja::Create<TPit_SSE_R_XML>},
         // payer, registration and the taxpayer's own forms
         {dPIT11, &TEDeklaracja::Create<TPit_11_XML>},
         {dPIT4R, &TEDeklaracja::Create<TPit_4R_XML>},

@@ -42,7 +42,12 @@ public:
     QString AsString(const QString& c) const override { return value(c).toString(); }
     double AsFloat(const QString& c) const override { return value(c, "Float").toDouble(); }
     bool AsBoolean(const QString& c) const override { return value(c, "Boolean").toBool(); }
-    int AsInteger(const QString& c) const override { return value(c, "Integer").toInt(); }
+    int AsInteger(const QString& c) const override
+    {
+        // A number cell's whole number drops the fraction, as the form's cells do.
+        const QVariant v = value(c, "Integer");
+        return v.typeId() == QMetaType::Double ? static_cast<int>(v.toDouble()) : v.toInt();
+    }
     double AsDate(const QString& c) const override
     {
         const QVariant v = value(c, "Date");

@@ -45,6 +45,23 @@ QStringList brakujace(const FakeReport& f)
     return wynik;
 }
 
+// Every cell of a layout set by its class: boxes to `pola`, texts to
+// `tekst`, dates to 2 January 2025, numbers to `liczba`.
+void wypelnijUklad(FakeReport& f, const QHash<QString, QString>& komorki, bool pola, const char* tekst, double liczba)
+{
+    for (auto it = komorki.begin(); it != komorki.end(); ++it) {
+        const QString& klasa = it.value();
+        if (klasa.contains(QLatin1String("CheckBox")))
+            f.set(it.key(), pola);
+        else if (klasa == QLatin1String("TVXTCellString"))
+            f.set(it.key(), QString::fromLatin1(tekst));
+        else if (klasa == QLatin1String("TVXTCellDate"))
+            f.set(it.key(), QDate(2025, 1, 2));
+        else
+            f.set(it.key(), liczba);
+    }
+}
+
 class KomorkiUkladowTest : public EdekTest {};
 
 TEST_F(KomorkiUkladowTest, the_writers_read_only_cells_the_built_in_layouts_hold)
@@ -104,17 +121,7 @@ TEST_F(KomorkiUkladowTest, the_payer_registration_business_lump_sum_and_other_fo
         const QHash<QString, QString> komorki = komorkiUkladu(rodzaj);
         for (const auto& [pola, tekst] : {std::pair{true, "X"}, std::pair{false, "POLSKA"}, std::pair{false, "X"}}) {
             FakeReport f(rodzaj);
-            for (auto it = komorki.begin(); it != komorki.end(); ++it) {
-                const QString& klasa = it.value();
-                if (klasa.contains(QLatin1String("CheckBox")))
-                    f.set(it.key(), pola);
-                else if (klasa == QLatin1String("TVXTCellString"))
-                    f.set(it.key(), QString::fromLatin1(tekst));
-                else if (klasa == QLatin1String("TVXTCellDate"))
-                    f.set(it.key(), QDate(2025, 1, 2));
-                else
-                    f.set(it.key(), 1.0);
-            }
+            wypelnijUklad(f, komorki, pola, tekst, 1.0);
             f.annex(dORDZU);
             utworz(f);
             wynik << brakujace(f);
@@ -143,6 +150,39 @@ TEST_F(KomorkiUkladowTest, the_justification_of_a_correction_is_an_editable_text
         << tresc.toStdString();
     for (const Zalacznik& z : zalaczniki(tresc))
         EXPECT_EQ(waliduj(z.tekst, SchematORDZU), QStringList()) << z.tekst.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KomorkiUkladowTest, the_business_and_special_attachments_read_only_cells_their_layouts_hold)
+{
+    // Every cell of each attachment's layout set by its class, in the three
+    // passes above, two copies of a person so the gathering writers walk
+    // other copies too, under each main form the attachment has.
+    const std::pair<TDeklaracja, std::vector<TDeklaracja>> glowne[] = {
+        {dPIT36, {dPITB, dPITBR, dPITIP, dPITSE, dPITZ, dPITMIT, dPITWOT, dPITPM, dPITNZI, dPITDS, dSSER, dPITM}},
+        {dPIT36L, {dPITB, dPITBR, dPITZ, dPITSE, dPITIP, dPITDS, dPITPM, dPITNZI, dPITMIT, dPITWOT}},
+        {dPIT28, {dPIT28B}},
+    };
+    QStringList wynik;
+    for (const auto& [glowny, rodzaje] : glowne) {
+        for (const auto& [pola, tekst] : {std::pair{true, "X"}, std::pair{false, "POLSKA"}, std::pair{false, "X"}}) {
+            FakeReport f(glowny);
+            for (const TDeklaracja rodzaj : rodzaje) {
+                const QHash<QString, QString> komorki = komorkiUkladu(rodzaj);
+                for (int numer = 0; numer < 2; ++numer) {
+                    FakeReport& z = f.annex(rodzaj, tpPodatnik, numer);
+                    wypelnijUklad(z, komorki, pola, tekst, pola ? 1.0 : -1.0);
+                }
+            }
+            utworz(f);
+            wynik << brakujace(f);
+        }
+    }
+    wynik.removeDuplicates();
+    EXPECT_EQ(wynik, QStringList());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "tests/edeclaration/edek_fixture.h"
+#include "tests/edeclaration/zalaczniki_dzialalnosci_fixture.h"
 
 #include <QRegularExpression>
 
@@ -169,6 +169,31 @@ TEST_F(Pit36i28Test, returns_validate_whole_against_the_ministry_schemas)
         const QString tresc = utworz(f);
         sprawdzZeSchematem(tresc, d.rodzaj == dPIT36 ? SchematPIT36 : SchematPIT28, d.nazwa);
     }
+}
+
+TEST_F(Pit36i28Test, returns_carrying_every_business_attachment_validate_whole)
+{
+    // A joint PIT-36 with each business and special attachment for both
+    // persons (two copies of the taxpayer where a writer gathers them) beside
+    // PIT/O, PIT/D, PIT-2K, PIT/ZG and ORD-ZU.
+    FakeReport f36(dPIT36);
+    maksymalny36(f36);
+    dolaczZalaczniki(f36, ZalacznikiPIT36, true);
+    const QString pit36 = utworz(f36);
+    sprawdzZeSchematem(pit36, SchematPIT36, "PIT-36 with every attachment");
+    EXPECT_EQ(prefiksyZalacznikow(pit36), (QStringList{"zb36", "zb36", "zbr36", "zbr36", "zip36", "zip36", "zse36", "zse36", "z36", "z36",
+                                  "zmt36", "zmt36", "zwt", "zwt", "zpm36", "zpm36", "zzi36", "zzi36", "zds36", "zds36",
+                                  "ssr", "ssr", "zd", "z2k", "zm", "zm", "zo3x", "zg36", "zg36", "zzu"}));
+
+    // A PIT-28 with two PIT-28/B copies: one attachment of four partnerships.
+    FakeReport f28(dPIT28);
+    maksymalny28(f28);
+    pit28B(f28, 0);
+    pit28B(f28, 1);
+    const QString pit28 = utworz(f28);
+    sprawdzZeSchematem(pit28, SchematPIT28, "PIT-28 with two PIT-28/B copies");
+    EXPECT_EQ(pit28.count("<z28b:Zalacznik_PIT-28_B>"), 1);
+    EXPECT_EQ(pit28.count("<z28b:P_C typ=\"G\">"), 4);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "tests/edeclaration/edek_fixture.h"
+#include "tests/edeclaration/zalaczniki_dzialalnosci_fixture.h"
 
 #include "edeclaration/pit36l_xml.h"
 
@@ -121,6 +121,17 @@ TEST_F(Pit36LTest, returns_validate_whole_against_the_ministry_schema_and_their_
             << d.nazwa;
     }
     EXPECT_EQ(zagniezdzone, 6) << "PIT/O, three PIT/ZG and ORD-ZU of the maximal return, ORD-ZU of the correction";
+}
+
+TEST_F(Pit36LTest, a_return_carrying_every_business_attachment_validates_whole)
+{
+    FakeReport f(dPIT36L);
+    maksymalny36L(f);
+    dolaczZalaczniki(f, ZalacznikiPIT36L, false);
+    const QString tresc = utworz(f);
+    sprawdzZeSchematem(tresc, SchematPIT36L, "PIT-36L with every attachment");
+    EXPECT_EQ(prefiksyZalacznikow(tresc), (QStringList{"zb36x", "zbr36x", "z36lx", "zse36x", "zip36x", "zg36lx", "zg36lx", "zg36lx", "zds36l",
+                                  "zpm36x", "zo36lx", "zzi36x", "zmt36x", "zwt", "zzu"}));
 }
 
 TEST_F(Pit36LTest, the_stored_record_takes_the_tax_number_without_dashes_and_the_spouse_flag)
