@@ -313,6 +313,344 @@ TEST(ZalacznikiDzialalnosciTest, pitz_under_the_estate_return_is_pinned_byte_for
 
 namespace {
 
+// --- PIT/BR, PIT/DS, PIT/SE -------------------------------------------------
+
+const auto PitBR = [](FakeReport& g) -> FakeReport& { return pitBR(g); };
+const auto PitDS = [](FakeReport& g) -> FakeReport& { return pitDS(g); };
+const auto PitSE = [](FakeReport& g) -> FakeReport& { return pitSE(g); };
+
+// The tests that look up the country dictionary or store a return.
+class ZalacznikiZBazaTest : public EdekTest {};
+
+TEST_F(ZalacznikiZBazaTest, pitbr_positions)
+{
+    const QString R = QStringLiteral("kom_pitBR_");
+    sprawdz(PitBR, {
+        {"status with its dates, micro, costs in pairs, zeros written", bez,
+         {"<zbr36:PozycjeSzczegolowe><zbr36:P_9>1</zbr36:P_9><zbr36:P_10>2025-01-01</zbr36:P_10>"
+          "<zbr36:P_11>2025-12-31</zbr36:P_11><zbr36:P_12>1</zbr36:P_12><zbr36:P_13>10000.00</zbr36:P_13>"
+          "<zbr36:P_14>5000.00</zbr36:P_14><zbr36:P_15>0.00</zbr36:P_15>",
+          "<zbr36:P_29>0.00</zbr36:P_29><zbr36:P_30>700.00</zbr36:P_30><zbr36:P_31>10000.00</zbr36:P_31>"
+          "<zbr36:P_32>5700.00</zbr36:P_32><zbr36:P_33>0.00</zbr36:P_33>"},
+         {}},
+        {"years of costs not deducted: a year of 0 drops its row, the others keep their numbers", bez,
+         {"<zbr36:P_39>0.00</zbr36:P_39><zbr36:P_40>2022</zbr36:P_40><zbr36:P_41>3000.00</zbr36:P_41>"
+          "<zbr36:P_44>2023</zbr36:P_44><zbr36:P_45>400.00</zbr36:P_45><zbr36:P_52>2024</zbr36:P_52>"
+          "<zbr36:P_53>1000.00</zbr36:P_53><zbr36:P_64>20100.00</zbr36:P_64>"},
+         {"<zbr36:P_42>", "<zbr36:P_54>"}},
+        {"the partnership and the kinds of research", bez,
+         {"<zbr36:P_71>0.00</zbr36:P_71><zbr36:P_72>Badania i Rozwój sp.j.</zbr36:P_72><zbr36:P_73>5260250274</zbr36:P_73>"
+          "<zbr36:P_74>1</zbr36:P_74><zbr36:P_75>800.00</zbr36:P_75>",
+          "<zbr36:P_78>0.00</zbr36:P_78><zbr36:P_79>1</zbr36:P_79><zbr36:P_80>2</zbr36:P_80>"
+          "<zbr36:P_81_1>1</zbr36:P_81_1><zbr36:P_81_2>1</zbr36:P_81_2><zbr36:P_F typ=\"G\">"},
+         {}},
+        {"no status: P_9 is 2 without dates; no partnership number: no partnership; no basic research: no kinds",
+         [&](FakeReport& z) {
+             z.set(R + "status_art17_tak", false).set(R + "nip_spolki", "").set("kom_pitbr_badania_naukowe_1", false)
+                 .set("kom_pitbr_micro_1", false);
+         },
+         {"<zbr36:P_9>2</zbr36:P_9><zbr36:P_12>2</zbr36:P_12>", "<zbr36:P_71>0.00</zbr36:P_71><zbr36:P_79>2</zbr36:P_79><zbr36:P_80>2</zbr36:P_80><zbr36:P_F "},
+         {"<zbr36:P_10>", "<zbr36:P_11>", "<zbr36:P_72>", "<zbr36:P_78>", "<zbr36:P_81_1>"}},
+        {"a unit: the country's code, its address as far as filled, the town always", bez,
+         {"<zbr36:P_F82>Politechnika 1</zbr36:P_F82><zbr36:P_F83A>PL</zbr36:P_F83A><zbr36:P_F84>MAZOWIECKIE</zbr36:P_F84>"
+          "<zbr36:P_F85>WARSZAWA</zbr36:P_F85><zbr36:P_F86>WARSZAWA</zbr36:P_F86><zbr36:P_F87>PL. POLITECHNIKI</zbr36:P_F87>"
+          "<zbr36:P_F88>1</zbr36:P_F88><zbr36:P_F89>2</zbr36:P_F89><zbr36:P_F90>WARSZAWA</zbr36:P_F90>"
+          "<zbr36:P_F91>00-661</zbr36:P_F91></zbr36:P_F>",
+          "<zbr36:P_F typ=\"G\"><zbr36:P_F82>Universität 1</zbr36:P_F82><zbr36:P_F83A>DE</zbr36:P_F83A>"
+          "<zbr36:P_F90>BERLIN</zbr36:P_F90></zbr36:P_F>"},
+         {}},
+        {"a country not in the dictionary gives an empty code; an empty town is still written; a name of blanks counts",
+         [&](FakeReport& z) {
+             z.set("kom_pitbr_kraj_jn_3", "Atlantyda").set("kom_pitbr_miasto_jn_3", "").set("kom_pitbr_nazwa_jn_2", " ");
+         },
+         {"<zbr36:P_F82/><zbr36:P_F83A/><zbr36:P_F90/></zbr36:P_F>",
+          "<zbr36:P_F82>Universität 1</zbr36:P_F82><zbr36:P_F83A/><zbr36:P_F90/></zbr36:P_F>"},
+         {}},
+    });
+}
+
+TEST(ZalacznikiDzialalnosciTest, pitds_positions)
+{
+    const QString R = QStringLiteral("kom_pitDS_");
+    sprawdz(PitDS, {
+        {"a branch run alone, then one run jointly, then the totals", bez,
+         {"<zds36:PozycjeSzczegolowe><zds36:P_B typ=\"G\"><zds36:P_B7>Nowa Wieś 5</zds36:P_B7>"
+          "<zds36:P_B8>Uprawy w szklarniach</zds36:P_B8><zds36:P_B9>01</zds36:P_B9><zds36:P_B10>1200</zds36:P_B10>"
+          "<zds36:P_B11>50000.00</zds36:P_B11><zds36:P_B12>20000.00</zds36:P_B12><zds36:P_B13>30000.00</zds36:P_B13></zds36:P_B>"
+          "<zds36:P_C typ=\"G\"><zds36:P_C14>Stara Wieś 1</zds36:P_C14>",
+          "<zds36:P_C24>20000.00</zds36:P_C24></zds36:P_C><zds36:P_25>90000.00</zds36:P_25><zds36:P_26>40000.00</zds36:P_26>"
+          "<zds36:P_27>50000.00</zds36:P_27></zds36:PozycjeSzczegolowe>"},
+         {"<zds36:P_28>"}},
+        {"revenue equal to costs writes the income", [&](FakeReport& z) { z.set(R + "koszt_lacznie", 90000.0); },
+         {"<zds36:P_26>90000.00</zds36:P_26><zds36:P_27>50000.00</zds36:P_27>"}, {"<zds36:P_28>"}},
+        {"costs above revenue write the loss",
+         [&](FakeReport& z) { z.set(R + "koszt_lacznie", 90000.01).set(R + "strata_lacznie", 0.01); },
+         {"<zds36:P_26>90000.01</zds36:P_26><zds36:P_28>0.01</zds36:P_28>"}, {"<zds36:P_27>"}},
+        {"an empty address skips the row, one of blanks counts",
+         [&](FakeReport& z) { z.set(R + "adres_dspr_sam_1", "").set(R + "adres_dspr_spo_2", "  "); },
+         {"<zds36:PozycjeSzczegolowe><zds36:P_C typ=\"G\">", "<zds36:P_C typ=\"G\"><zds36:P_C14>  </zds36:P_C14>"},
+         {"<zds36:P_B "}},
+    });
+}
+
+TEST_F(ZalacznikiZBazaTest, pitds_gathers_branches_alone_before_joint_ones_and_writes_the_size_as_the_form_shows_it)
+{
+    FakeReport g(dPIT36);
+    pitDS(g).set("kom_pitDS_adres_dspr_sam_2", "Nowa Wieś 2");
+    pitDS(g, tpMalzonek);
+    pitDS(g, tpPodatnik, 1);
+    const QString tresc = napisz(*g.annexes()[0]);
+    EXPECT_EQ(elementy(tresc, "zds36:P_B7"), (QStringList{"Nowa Wieś 5", "Nowa Wieś 2", "Nowa Wieś 6"}));
+    EXPECT_EQ(elementy(tresc, "zds36:P_C14"), (QStringList{"Stara Wieś 1", "Stara Wieś 1"}));
+    EXPECT_LT(tresc.lastIndexOf("<zds36:P_B "), tresc.indexOf("<zds36:P_C "));
+
+    // On the built-in layout the size is the cell's shown text.
+    FakeReport f(dPIT36);
+    pitDS(f).set("kom_pitDS_rozmiar_dspr_sam_1", 12.6).set("kom_pitDS_rozmiar_dspr_spo_1", 1234.4);
+    const QString zapisana = utworzNaUkladzie(f);
+    EXPECT_EQ(elementy(zapisana, "zds36:P_B10"), QStringList{"13"});
+    EXPECT_EQ(elementy(zapisana, "zds36:P_C17"), QStringList{"1234"});
+}
+
+TEST(ZalacznikiDzialalnosciTest, pitse_positions)
+{
+    const QString R = QStringLiteral("kom_pitSE_");
+    sprawdz(PitSE, {
+        {"a permit, the income, the income per permit, a revoked decision, the research costs", bez,
+         {"<zse36:Podmiot1><etd:NIP>1234563218</etd:NIP>",
+          "<zse36:PozycjeSzczegolowe><zse36:P_B typ=\"G\"><zse36:P_B7>ZEZW/1/2019</zse36:P_B7><zse36:P_B8>2023-03-01</zse36:P_B8>"
+          "<zse36:P_B9>2023-04-01</zse36:P_B9><zse36:P_B10>Strefa sp.j.</zse36:P_B10><zse36:P_B11>5260250274</zse36:P_B11>"
+          "<zse36:P_B12>50.00</zse36:P_B12><zse36:P_B13>100000.00</zse36:P_B13>",
+          "<zse36:P_B20>0.00</zse36:P_B20></zse36:P_B><zse36:P_21>50000.00</zse36:P_21>",
+          "<zse36:P_30>0.00</zse36:P_30><zse36:P_D typ=\"G\"><zse36:P_D31>ZEZW/1/2019</zse36:P_D31>"
+          "<zse36:P_D32>2023-03-01</zse36:P_D32><zse36:P_D33>20000.00</zse36:P_D33><zse36:P_D34>Strefa sp.j.</zse36:P_D34>"
+          "<zse36:P_D35>5260250274</zse36:P_D35></zse36:P_D><zse36:P_36>20000.00</zse36:P_36>"
+          "<zse36:P_E typ=\"G\"><zse36:P_E37>DEC/1/2024</zse36:P_E37><zse36:P_E38>2024-06-01</zse36:P_E38>"
+          "<zse36:P_E39>500.00</zse36:P_E39><zse36:P_E40>100.00</zse36:P_E40></zse36:P_E><zse36:P_41>500.00</zse36:P_41>"
+          "<zse36:P_42>2000.00</zse36:P_42><zse36:P_43>ZEZW/1/2019</zse36:P_43></zse36:PozycjeSzczegolowe>"},
+         {}},
+        {"no rows: the amounts alone; no company name: the permit's income without it",
+         [&](FakeReport& z) {
+             z.set(R + "decyzja_numer_1", "").set(R + "cofniete_nr_decyzji_1", "").set(R + "pomoc_nazwisko_1", "")
+                 .set(R + "koszty_kwalifikowane_zezwolenie", "");
+         },
+         {"<zse36:PozycjeSzczegolowe><zse36:P_21>50000.00</zse36:P_21>",
+          "<zse36:P_D33>20000.00</zse36:P_D33></zse36:P_D><zse36:P_36>20000.00</zse36:P_36><zse36:P_41>500.00</zse36:P_41>"
+          "</zse36:PozycjeSzczegolowe>"},
+         {"<zse36:P_B ", "<zse36:P_E ", "<zse36:P_D34>", "<zse36:P_42>"}},
+        {"a number of blanks counts as a row", [&](FakeReport& z) { z.set(R + "decyzja_numer_2", " "); },
+         {"<zse36:P_B typ=\"G\"><zse36:P_B7/><zse36:P_B8>1899-12-30</zse36:P_B8>"}, {}},
+    });
+}
+
+TEST(ZalacznikiDzialalnosciTest, pitse_gathers_the_rows_of_a_persons_copies_and_the_unpaid_total_of_the_last)
+{
+    FakeReport g(dPIT36);
+    pitSE(g).set("kom_pitSE_zezwolenia_przychody", 1.0);
+    pitSE(g, tpMalzonek);
+    pitSE(g, tpPodatnik, 1).set("kom_pitSE_zezwolenia_przychody", 2.0);
+    pitSE(g, tpMalzonek, 1).set("kom_pitSE_cofniete_podatek_razem", 7.0);
+    const QString tresc = napisz(*g.annexes()[0]);
+    EXPECT_EQ(elementy(tresc, "zse36:P_B7"), (QStringList{"ZEZW/1/2019", "ZEZW/2/2019"}));
+    EXPECT_EQ(elementy(tresc, "zse36:P_E37"), (QStringList{"DEC/1/2024", "DEC/2/2024"}));
+    EXPECT_EQ(elementy(tresc, "zse36:P_21"), QStringList{"1.00"}) << "single values from copy 0";
+    EXPECT_EQ(elementy(tresc, "zse36:P_41"), QStringList{"1000.00"}) << "the total of the person's last copy";
+    EXPECT_EQ(elementy(napisz(*g.annexes()[1]), "zse36:P_41"), QStringList{"7.00"});
+}
+
+// --- PIT/IP, PIT/PM, PIT/NZI, PIT/MIT, PIT/WOT ----------------------------------
+
+const auto PitIP = [](FakeReport& g) -> FakeReport& { return pitIP(g); };
+const auto PitPM = [](FakeReport& g) -> FakeReport& { return pitPM(g); };
+const auto PitNZI = [](FakeReport& g) -> FakeReport& { return pitNZI(g); };
+const auto PitMIT = [](FakeReport& g) -> FakeReport& { return pitMIT(g); };
+const auto PitWOT = [](FakeReport& g) -> FakeReport& { return pitWOT(g); };
+
+TEST(ZalacznikiDzialalnosciTest, pitip_positions)
+{
+    const QString R = QStringLiteral("kom_pitIP_");
+    sprawdz(PitIP, {
+        {"rights in whole units, the qualified income, the 20% year with the income to add", bez,
+         {"<zip36:PozycjeSzczegolowe><zip36:P_6>3</zip36:P_6><zip36:P_7>0</zip36:P_7>",
+          "<zip36:P_13>1</zip36:P_13><zip36:P_14>0</zip36:P_14><zip36:P_15>1</zip36:P_15><zip36:P_16>50000.00</zip36:P_16>"
+          "<zip36:P_17>10000.00</zip36:P_17>",
+          "<zip36:P_24>0.00</zip36:P_24><zip36:P_25>2021</zip36:P_25><zip36:P_26>5000.00</zip36:P_26>"
+          "<zip36:P_28>1200.00</zip36:P_28><zip36:P_29>41200</zip36:P_29><zip36:P_30>0.00</zip36:P_30>",
+          "<zip36:P_39>41200.00</zip36:P_39><zip36:P_40>0</zip36:P_40><zip36:P_41>2060</zip36:P_41>"
+          "<zip36:P_42>0.00</zip36:P_42><zip36:P_43>0.00</zip36:P_43><zip36:P_44>2060</zip36:P_44>"},
+         {"<zip36:P_27>"}},
+        {"no income to add: the loss after addition", [&](FakeReport& z) { z.set(R + "dochod_podlegajacy_doliczeniu", 0.0); },
+         {"<zip36:P_26>5000.00</zip36:P_26><zip36:P_27>300.00</zip36:P_27><zip36:P_29>"}, {"<zip36:P_28>"}},
+        {"no year: no section D; the box clear: no P_15",
+         [&](FakeReport& z) { z.set(R + "20procent_rok", 0).set(R + "kwalifikowany_dochod", false); },
+         {"<zip36:P_14>0</zip36:P_14><zip36:P_16>", "<zip36:P_24>0.00</zip36:P_24><zip36:P_29>"},
+         {"<zip36:P_15>", "<zip36:P_25>", "<zip36:P_26>", "<zip36:P_27>", "<zip36:P_28>"}},
+        {"a negative amount of the year drops section D", [&](FakeReport& z) { z.set(R + "20procent_kwota", -1.0); },
+         {"<zip36:P_24>0.00</zip36:P_24><zip36:P_29>"}, {"<zip36:P_25>"}},
+    });
+}
+
+TEST(ZalacznikiDzialalnosciTest, pitpm_nzi_mit_and_wot_rows)
+{
+    sprawdz(PitPM, {
+        {"the market value without its fraction; return dates only when given", bez,
+         {"<zpm36:PozycjeSzczegolowe><zpm36:P_B typ=\"G\"><zpm36:P_B10>DE</zpm36:P_B10><zpm36:P_B11>Koparka</zpm36:P_B11>"
+          "<zpm36:P_B12>2025-03-01</zpm36:P_B12><zpm36:P_B13>1234.00</zpm36:P_B13><zpm36:P_B14>2025-06-01</zpm36:P_B14>"
+          "<zpm36:P_B15>2025-06-01</zpm36:P_B15></zpm36:P_B><zpm36:P_B typ=\"G\"><zpm36:P_B10>CZ</zpm36:P_B10>"
+          "<zpm36:P_B11>Dźwig</zpm36:P_B11><zpm36:P_B12>2025-09-01</zpm36:P_B12><zpm36:P_B13>80000.00</zpm36:P_B13></zpm36:P_B>"},
+         {}},
+    });
+    sprawdz(PitNZI, {
+        {"the country first; each pair of boxes one position, the method only for a value not set", bez,
+         {"<zzi36:PozycjeSzczegolowe><zzi36:P_9>DE</zzi36:P_9><zzi36:P_C typ=\"G\"><zzi36:P_C11>Licencja</zzi36:P_C11>"
+          "<zzi36:P_C12>5000.00</zzi36:P_C12><zzi36:P_C13>1</zzi36:P_C13><zzi36:P_C15>1</zzi36:P_C15></zzi36:P_C>"
+          "<zzi36:P_C typ=\"G\"><zzi36:P_C11>Znak towarowy</zzi36:P_C11><zzi36:P_C12>7000.00</zzi36:P_C12>"
+          "<zzi36:P_C13>2</zzi36:P_C13><zzi36:P_C14>Wycena rzeczoznawcy</zzi36:P_C14><zzi36:P_C15>2</zzi36:P_C15></zzi36:P_C>"},
+         {}},
+        {"both boxes of a pair ticked: the later stands, once; neither: no position",
+         [](FakeReport& z) {
+             z.set("kom_pitNZI_wartosc_okreslona_nie_1", true).set("kom_pitNZI_wartosc_potwierdzona_nie_2", false);
+         },
+         {"<zzi36:P_C12>5000.00</zzi36:P_C12><zzi36:P_C13>2</zzi36:P_C13><zzi36:P_C14/><zzi36:P_C15>1</zzi36:P_C15>",
+          "<zzi36:P_C13>2</zzi36:P_C13><zzi36:P_C14>Wycena rzeczoznawcy</zzi36:P_C14></zzi36:P_C>"},
+         {}},
+    });
+    sprawdz(PitMIT, {
+        {"the person by PESEL, the assets in whole units, only the tax bases above 0", bez,
+         {"<zmt36:Podmiot1><etd:PESEL>80051712345</etd:PESEL>",
+          "<zmt36:P_B typ=\"G\"><zmt36:P_B9>Hala produkcyjna</zmt36:P_B9><zmt36:P_B10>1</zmt36:P_B10></zmt36:P_B>"
+          "<zmt36:P_B typ=\"G\"><zmt36:P_B9>Samochód ciężarowy</zmt36:P_B9><zmt36:P_B10>2</zmt36:P_B10></zmt36:P_B>"
+          "<zmt36:P_11>1000</zmt36:P_11><zmt36:P_12>2000</zmt36:P_12><zmt36:P_13>3000</zmt36:P_13><zmt36:P_15>5000</zmt36:P_15>"},
+         {"<zmt36:P_14>", "<zmt36:P_18>", "<zmt36:P_22>"}},
+        {"a tax base of 0.4 is not written, one of 7 is",
+         [](FakeReport& z) { z.set("kom_pitMIT_podstawa_opodatkowania_4", 0.4).set("kom_pitMIT_podstawa_opodatkowania_8", 7.0); },
+         {"<zmt36:P_17>7000</zmt36:P_17><zmt36:P_18>7</zmt36:P_18>"}, {"<zmt36:P_14>"}},
+        {"a tax number is written as one", [](FakeReport& z) { z.set("kom_pitMIT_NIP_PESEL_podatnik", "123-456-32-18"); },
+         {"<zmt36:Podmiot1><etd:NIP>1234563218</etd:NIP>"}, {}},
+    });
+    sprawdz(PitWOT, {
+        {"the enterprise's kind, the soldiers with their period and deductions, the total", bez,
+         {"<zwt:Podmiot1><etd:NIP>1234563218</etd:NIP>",
+          "<zwt:PozycjeSzczegolowe><zwt:P_8>1</zwt:P_8><zwt:P_B typ=\"G\"><zwt:P_B11>90010112345</zwt:P_B11>"
+          "<zwt:P_B12_1>2</zwt:P_B12_1><zwt:P_B12_2>3</zwt:P_B12_2><zwt:P_B13>1</zwt:P_B13><zwt:P_B15>1000.00</zwt:P_B15></zwt:P_B>"
+          "<zwt:P_B typ=\"G\"><zwt:P_B11>91020212345</zwt:P_B11><zwt:P_B13>2</zwt:P_B13><zwt:P_B14>6</zwt:P_B14>"
+          "<zwt:P_B15>2500.00</zwt:P_B15></zwt:P_B><zwt:P_16>3500.00</zwt:P_16></zwt:PozycjeSzczegolowe>"},
+         {"<zwt:P_7>", "<zwt:P_9>", "<zwt:P_10>"}},
+        {"no soldier: the total 0.00",
+         [](FakeReport& z) { z.set("kom_pitWOT_zolnierz_PESEL_1", "").set("kom_pitWOT_zolnierz_PESEL_2", ""); },
+         {"<zwt:P_8>1</zwt:P_8><zwt:P_16>0.00</zwt:P_16></zwt:PozycjeSzczegolowe>"}, {"<zwt:P_B "}},
+    }, dPIT36L);
+}
+
+TEST(ZalacznikiDzialalnosciTest, list_attachments_gather_the_rows_of_a_persons_copies_only)
+{
+    for (const TDeklaracja rodzaj : {dPITPM, dPITNZI, dPITMIT, dPITWOT}) {
+        const RodzajZalacznika& r = *std::find_if(std::begin(RodzajeDzialalnosci), std::end(RodzajeDzialalnosci),
+                                                  [&](const RodzajZalacznika& x) { return x.rodzaj == rodzaj; });
+        FakeReport jedna(dPIT36);
+        const int wierszy = napisz(r.wypelnij(jedna, tpPodatnik, 0)).count(" typ=\"G\"");
+        EXPECT_EQ(wierszy, 2) << NazwyDeklaracji[rodzaj].data();
+        FakeReport g(dPIT36);
+        FakeReport& podatnika = r.wypelnij(g, tpPodatnik, 0);
+        FakeReport& malzonka = r.wypelnij(g, tpMalzonek, 0);
+        r.wypelnij(g, tpPodatnik, 1);
+        EXPECT_EQ(napisz(podatnika).count(" typ=\"G\""), 2 * wierszy) << NazwyDeklaracji[rodzaj].data();
+        EXPECT_EQ(napisz(malzonka).count(" typ=\"G\""), wierszy) << NazwyDeklaracji[rodzaj].data();
+    }
+}
+
+// --- PIT-28/B, SSE-R ----------------------------------------------------------
+
+TEST(ZalacznikiDzialalnosciTest, pit28b_gathers_the_partnerships_of_every_copy_with_their_conditions)
+{
+    const QString R = QStringLiteral("kom_pit28B_");
+    FakeReport g(dPIT28);
+    FakeReport& b = pit28B(g, 0);
+    pit28B(g, 1, tpMalzonek);
+    const QString tresc = napisz(b);
+    EXPECT_EQ(elementy(tresc, "z28b:P_C7"),
+              (QStringList{"Spółka 1-1 sp.j.", "Spółka 1-2 sp.j.", "Spółka 2-1 sp.j.", "Spółka 2-2 sp.j."}));
+    EXPECT_TRUE(tresc.contains(
+        "<z28b:PozycjeSzczegolowe><z28b:P_6>1</z28b:P_6><z28b:P_C typ=\"G\"><z28b:P_C7>Spółka 1-1 sp.j.</z28b:P_C7>"
+        "<z28b:P_C8>5260250274</z28b:P_C8><z28b:P_C9>50.00</z28b:P_C9><z28b:P_C10>100000.00</z28b:P_C10>"
+        "<z28b:P_C11>20000.00</z28b:P_C11><z28b:P_C12>0.00</z28b:P_C12><z28b:P_C13>80000.00</z28b:P_C13>"))
+        << tresc.toStdString();
+    EXPECT_TRUE(tresc.contains("<z28b:P_C22>1000.00</z28b:P_C22>") && tresc.contains("<z28b:P_C29>50000.00</z28b:P_C29>") &&
+                tresc.contains("<z28b:P_C30>10000.00</z28b:P_C30>") && tresc.contains("<z28b:P_C32>40000.00</z28b:P_C32>") &&
+                tresc.contains("<z28b:P_C41>500.00</z28b:P_C41><z28b:P_C42>0.00</z28b:P_C42>"));
+    EXPECT_TRUE(tresc.contains("<z28b:P_48>40000.00</z28b:P_48><z28b:P_49>0.00</z28b:P_49><z28b:P_50>160000.00</z28b:P_50>") &&
+                tresc.contains("<z28b:P_59>2000.00</z28b:P_59>") &&
+                tresc.contains("<z28b:P_65>0.00</z28b:P_65><z28b:P_66>Zawieszona w lipcu.</z28b:P_66></z28b:PozycjeSzczegolowe>"))
+        << "the totals of copy 0";
+
+    struct Case {
+        const char* nazwa;
+        const char* komorka;
+        QVariant wartosc;
+    } cases[] = {
+        {"a share of 0", "spolka_1_udzial", 0.0},
+        {"no tax number", "spolka_1_nip", ""},
+        {"a negative revenue", "spolka_1_przychod", -1.0},
+        {"a negative revenue of the taxpayer", "spolka_1_przychod_podatnika", -1.0},
+        {"no name", "spolka_1_nazwa", ""},
+    };
+    for (const Case& c : cases) {
+        FakeReport g1(dPIT28);
+        FakeReport& z = pit28B(g1, 0).set(R + c.komorka, c.wartosc).set(R + "zawieszenie", " \r\n");
+        const QString t = napisz(z);
+        EXPECT_EQ(elementy(t, "z28b:P_C7"), QStringList{"Spółka 1-2 sp.j."}) << c.nazwa;
+        EXPECT_FALSE(t.contains("<z28b:P_66>")) << c.nazwa;
+    }
+}
+
+TEST(ZalacznikiDzialalnosciTest, sser_positions)
+{
+    const QString R = QStringLiteral("kom_pitSSER_");
+    const auto SseR = [](FakeReport& g) -> FakeReport& { return sseR(g); };
+    sprawdz(SseR, {
+        {"the period closes the header, the filer by number and name, choices and permit", bez,
+         {"<ssr:WariantFormularza>5</ssr:WariantFormularza><ssr:OkresOd poz=\"P_4\">2025-01-01</ssr:OkresOd>"
+          "<ssr:OkresDo poz=\"P_5\">2025-12-31</ssr:OkresDo></ssr:Naglowek><ssr:Podmiot1 rola=\"Składający\">"
+          "<ssr:OsobaNiefizyczna><etd:NIP>1234563218</etd:NIP><etd:PelnaNazwa>Jan Kowalski Usługi Strefowe</etd:PelnaNazwa>"
+          "</ssr:OsobaNiefizyczna></ssr:Podmiot1><ssr:PozycjeSzczegolowe><ssr:P_7>1</ssr:P_7><ssr:P_8>2</ssr:P_8>"
+          "<ssr:P_9>05</ssr:P_9><ssr:P_10>123/ZEZW/1999</ssr:P_10><ssr:P_11>1999-05-10</ssr:P_11>"
+          "<ssr:P_12>2000-01-03</ssr:P_12><ssr:P_13>2005-01-01</ssr:P_13><ssr:P_14>2</ssr:P_14><ssr:P_15>100000.00</ssr:P_15>",
+          "<ssr:P_19>0.00</ssr:P_19><ssr:P_20A>Dotacja gminy</ssr:P_20A><ssr:P_20>5000.00</ssr:P_20>",
+          "<ssr:P_31>12.50</ssr:P_31><ssr:P_32>50.00</ssr:P_32>",
+          "<ssr:P_44>0.00</ssr:P_44><ssr:P_45>50.00</ssr:P_45><ssr:P_47>40000.00</ssr:P_47>",
+          "<ssr:P_55>0.00</ssr:P_55><ssr:P_56>12346</ssr:P_56><ssr:P_57>0.00</ssr:P_57>",
+          "<ssr:P_62>0.00</ssr:P_62><ssr:P_63>5260250274</ssr:P_63><ssr:P_64>50.00</ssr:P_64><ssr:P_65>Strefa sp.j.</ssr:P_65>"
+          "<ssr:P_66>05</ssr:P_66><ssr:P_67>ul. Fabryczna 1, 58-500 Jelenia Góra</ssr:P_67><ssr:P_68>1234563218</ssr:P_68>",
+          "<ssr:P_72>ul. Portowa 2, 81-001 Gdynia</ssr:P_72><ssr:P_73>1</ssr:P_73><ssr:P_74>2</ssr:P_74></ssr:PozycjeSzczegolowe>"},
+         {"<ssr:P_46>"}},
+        {"the size box: the large one 3, none no P_8; the legal person 2; no motor box no P_14; the permit's change undated",
+         [&](FakeReport& z) {
+             z.set("cb_pitSSER_sredni_przedsiebiorca", false).set("cb_pitSSER_duzy_przedsiebiorca", true)
+                 .set("cb_pitSSER_fizycznych", false).set("cb_pitSSER_prawnych", true).set("cb_pitSSER_motoryzacja_nie", false)
+                 .set(R + "data_zamian_zezwolenia", 0.0).set(R + "data_wydania_zezwolenia", 0.0);
+         },
+         {"<ssr:P_7>2</ssr:P_7><ssr:P_8>3</ssr:P_8>", "<ssr:P_11>1899-12-30</ssr:P_11><ssr:P_12>2000-01-03</ssr:P_12><ssr:P_15>"},
+         {"<ssr:P_13>", "<ssr:P_14>"}},
+        {"no size box, no person box", [&](FakeReport& z) {
+             z.set("cb_pitSSER_sredni_przedsiebiorca", false).set("cb_pitSSER_fizycznych", false);
+         },
+         {"<ssr:PozycjeSzczegolowe><ssr:P_9>05</ssr:P_9>"}, {"<ssr:P_7>", "<ssr:P_8>"}},
+        {"other aid of blanks, no exemption percentage, a partnership without its name, no attachments",
+         [&](FakeReport& z) {
+             z.set(R + "inne_jakie", "   ").set(R + "zwolnienie_procent", 0.0).set(R + "zwolnienie_kwota", 900.0)
+                 .set(R + "nazwa_sp2", "").set(R + "kod_sp2", "").set(R + "adres_sp2", "").set(R + "zal_ssea", "")
+                 .set(R + "zal_ssera", "").set(R + "nip_sp1", "");
+         },
+         {"<ssr:P_19>0.00</ssr:P_19><ssr:P_23>", "<ssr:P_44>0.00</ssr:P_44><ssr:P_46>900.00</ssr:P_46><ssr:P_47>",
+          "<ssr:P_62>0.00</ssr:P_62><ssr:P_68>1234563218</ssr:P_68><ssr:P_69>10.00</ssr:P_69></ssr:PozycjeSzczegolowe>"},
+         {"<ssr:P_20A>", "<ssr:P_20>", "<ssr:P_45>", "<ssr:P_63>", "<ssr:P_70>", "<ssr:P_73>"}},
+    }, dPIT36S);
+}
+
+} // namespace
+
+namespace {
+
 class ZalacznikiDzialalnosciSchematTest : public EdekTest {};
 
 TEST_F(ZalacznikiDzialalnosciSchematTest, every_attachment_of_a_maximal_return_validates_on_its_own)
