@@ -1,7 +1,7 @@
 // `davevo-tool calc ... --xml OUT.xml` as a script runs it: the program's own
 // dictionaries, a database of its own, the file written, and the errors.
 
-#include "tests/edeclaration/edek_fixture.h"
+#include "tests/edeclaration/zalaczniki_dzialalnosci_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,8 +144,95 @@ TEST(CalcXmlTool, the_business_and_lump_sum_returns_are_written_and_validate_whe
         const QString tresc = czytaj(xml);
         EXPECT_TRUE(tresc.contains(QLatin1String(c.poczatek)) && tresc.contains("<KodUrzedu>1433</KodUrzedu>"))
             << c.form << "\n" << tresc.toStdString();
-        if (!c.schemat.isEmpty())
+        if (!c.schemat.isEmpty()) {
             EXPECT_EQ(waliduj(tresc.toUtf8(), c.schemat), QStringList()) << c.form << "\n" << tresc.toStdString();
+        }
+    }
+}
+
+// The lines of an input file that type every cell of the test's filled
+// attachments into the tool's reports ("PIT/B:M:1" the spouse's second
+// copy), and the --attach option of each.
+void wpiszZalaczniki(const FakeReport& f, QString& v, QStringList& argumenty)
+{
+    for (const auto& z : f.annexes()) {
+        QString nazwa = z->ReportName();
+        if (z->TypeTag() == tpMalzonek)
+            nazwa += ":M";
+        if (z->ReportNumber() != 0)
+            nazwa += ":" + QString::number(z->ReportNumber());
+        argumenty << "--attach"
+                  << z->ReportName() + (z->TypeTag() == tpMalzonek ? ":M" : ":P") + ":" + QString::number(z->ReportNumber());
+        for (auto it = z->cells().begin(); it != z->cells().end(); ++it) {
+            const QVariant& w = it.value();
+            QString tekst;
+            if (w.typeId() == QMetaType::Bool)
+                tekst = w.toBool() ? "1" : "0";
+            else if (w.typeId() == QMetaType::QDate)
+                tekst = w.toDate().toString("yyyy-MM-dd");
+            else if (w.typeId() == QMetaType::Double)
+                tekst = QString::number(w.toDouble(), 'f', 6);
+            else
+                tekst = w.toString().replace("\r\n", " ");
+            v += nazwa + "\t" + it.key() + "\t" + tekst + "\n";
+        }
+    }
+}
+
+TEST(CalcXmlTool, returns_with_every_business_attachment_validate_whole_as_the_tool_writes_them)
+{
+    struct Case {
+        const char* form;
+        const char* rdzen;
+        std::vector<TDeklaracja> zalaczniki;
+        bool malzonek;
+        QString schemat;
+        QStringList prefiksy;
+    } cases[] = {
+        {"PIT-36", "kom_pit36_", ZalacznikiPIT36, true, "http://crd.gov.pl/wzor/2025/09/24/13871/schemat.xsd",
+         {"zb36", "zb36", "zbr36", "zbr36", "zip36", "zip36", "zse36", "zse36", "z36", "z36", "zmt36", "zmt36", "zwt",
+          "zwt", "zpm36", "zpm36", "zzi36", "zzi36", "zds36", "zds36", "ssr", "ssr", "zm", "zm"}},
+        {"PIT-36L", "kom_pit36L_", ZalacznikiPIT36L, false, "http://crd.gov.pl/wzor/2025/09/25/13874/schemat.xsd",
+         {"zb36x", "zbr36x", "z36lx", "zse36x", "zip36x", "zds36l", "zpm36x", "zzi36x", "zmt36x", "zwt"}},
+        {"PIT-28", "kom_pit28_", {dPIT28B}, false, "http://crd.gov.pl/wzor/2025/10/10/13916/schemat.xsd", {"z28b"}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString programu = dir.filePath("program");
+        QDir().mkpath(programu);
+        const QString f = QString::fromLatin1(c.form) + "\t" + QString::fromLatin1(c.rdzen);
+        const bool liniowy = QLatin1String(c.form) == QLatin1String("PIT-36L");
+        QString v = f + (liniowy ? "NIP_podatnik\t123-456-32-18\n" : "NIP_PESEL_podatnik\t80051712345\n") + f +
+                    "imie_podatnik\tJAN\n" + f + "nazwisko_podatnik\tKOWALSKI\n" + f + "data_ur_podatnik\t1980-05-17\n" +
+                    f + "urzad\tUrząd Skarbowy Warszawa-Mokotów\n" + f + "rok\t2025\n";
+        if (!liniowy)
+            v += f + "kraj_podatnik\tPOLSKA\n" + f + "wojew_podatnik\tMAZOWIECKIE\n" + f + "powiat_podatnik\tWARSZAWA\n" +
+                 f + "gmina_podatnik\tWARSZAWA\n" + f + "miasto_podatnik\tWARSZAWA\n" + f + "dom_podatnik\t12\n" + f +
+                 "kod_poczt_podatnik\t02515\n";
+        QStringList argumenty{"--form", c.form};
+        if (c.malzonek) {
+            argumenty << "--spouse";
+            v += f + "sposob_2\t1\n" + f + "NIP_PESEL_malz\t82020112345\n" + f + "imie_malz\tANNA\n" + f +
+                 "nazwisko_malz\tKOWALSKA\n" + f + "data_ur_malz\t1982-02-01\n" + f + "kraj_malz\tPOLSKA\n" + f +
+                 "wojew_malz\tMAZOWIECKIE\n" + f + "powiat_malz\tWARSZAWA\n" + f + "gmina_malz\tWARSZAWA\n" + f +
+                 "miasto_malz\tWARSZAWA\n" + f + "dom_malz\t12\n" + f + "kod_poczt_malz\t02515\n";
+        }
+        FakeReport zestaw(dPIT36);
+        if (c.zalaczniki == std::vector<TDeklaracja>{dPIT28B}) {
+            pit28B(zestaw, 0);
+            pit28B(zestaw, 1);
+        } else {
+            dolaczZalaczniki(zestaw, c.zalaczniki, c.malzonek);
+        }
+        wpiszZalaczniki(zestaw, v, argumenty);
+        zapisz(dir.filePath("v.tsv"), v);
+        const QString xml = dir.filePath("out.xml");
+
+        const Wynik w = uruchom(argumenty + QStringList{"--input", dir.filePath("v.tsv"), "--xml", xml, "--program-dir", programu});
+        ASSERT_EQ(w.kod, 0) << c.form << ": " << w.bledy.toStdString();
+        const QString tresc = czytaj(xml);
+        EXPECT_EQ(waliduj(tresc.toUtf8(), c.schemat), QStringList()) << c.form << "\n" << tresc.toStdString();
+        EXPECT_EQ(prefiksyZalacznikow(tresc), c.prefiksy) << c.form;
     }
 }
 

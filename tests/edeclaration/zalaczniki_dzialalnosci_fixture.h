@@ -213,7 +213,7 @@ inline FakeReport& pitPM(FakeReport& f, int osoba = tpPodatnik, int numer = 0)
     p.set(R + "kraj_1", "Niemcy").set(R + "kod_kraj_1", "DE").set(R + "rodzaj_skladnika_majatku_1", "Koparka")
         .set(R + "data_przeniesienia_1", QDate(2025, 3, 1)).set(R + "wartrosc_rynkowa_1", 1234.56)
         .set(R + "data_powrotu_1", QDate(2025, 6, 1)).set(R + "przewidywany_termin_powrotu_1", QDate(2025, 6, 1));
-    p.set(R + "kraj_3", "Czechy").set(R + "kod_kraj_3", "CZ").set(R + "rodzaj_skladnika_majatku_3", "Dźwig")
+    p.set(R + "kraj_3", "Republika Czeska").set(R + "kod_kraj_3", "CZ").set(R + "rodzaj_skladnika_majatku_3", "Dźwig")
         .set(R + "data_przeniesienia_3", QDate(2025, 9, 1)).set(R + "wartrosc_rynkowa_3", 80000.0);
     return p;
 }
@@ -294,8 +294,8 @@ inline FakeReport& sseR(FakeReport& f, int osoba = tpPodatnik, int numer = 0)
         .set(R + "data_rozpoczecia_dzialanosci", QDate(2000, 1, 3)).set(R + "data_zamian_zezwolenia", QDate(2005, 1, 1))
         .set("cb_pitSSER_motoryzacja_nie", true);
     s.set(R + "zezwolenie_i_preferencje_w_podatku_doch_od_2001", 100000.0).set(R + "inne_jakie", "Dotacja gminy")
-        .set(R + "inne_od_2001", 5000.0).set(R + "razem_od_2001", 105000.0).set(R + "koszty1_w_roku_skladania", 1000.0)
-        .set(R + "razem_koszty_w_roku_skladania", 1000.0).set(R + "osiagnieta_intensywnosc_pomocy", 12.5)
+        .set(R + "inne_od_2001", 5000.0).set(R + "razem_od_2001", 105000.0).set(R + "koszty1_w_roku_skladania", 840000.0)
+        .set(R + "razem_koszty_w_roku_skladania", 840000.0).set(R + "osiagnieta_intensywnosc_pomocy", 12.5)
         .set(R + "maksymalna_intensywnosc_pomocy", 50.0).set(R + "zwolnienie_procent", 50.0)
         .set(R + "dochod", 40000.0).set(R + "dochod1", 40000.0).set(R + "podstawa_opodatkowania", 12345.67)
         .set(R + "podatek", 2000.0).set(R + "kwota_naleznego_podatku", 2000.0);

@@ -7,6 +7,7 @@
 // checker's messages instead), then the transfer form's cells.
 
 #include "tools/davevo-tool/command.h"
+#include "tools/davevo-tool/baza_robocza.h"
 #include "tools/davevo-tool/xml_output.h"
 
 #include "calc/zestaw_obliczeniowy.h"
@@ -16,6 +17,8 @@
 #include "wizard/steps/wybor_deklaracji.h"
 
 #include <QTextStream>
+
+#include <optional>
 
 namespace {
 
@@ -31,6 +34,11 @@ int calc(const QStringList& arguments)
         const QString przelew = tool::WyjmijOpcje(argumenty, QStringLiteral("--transfer"));
         const QString xml = tool::WyjmijOpcjeXml(argumenty);
         const OpisZestawu opis = ParsujOpisZestawu(argumenty);
+        // The e-declaration's calculation looks up the dictionaries (country
+        // codes) as the program's does.
+        std::optional<tool::BazaRobocza> slowniki;
+        if (!xml.isEmpty())
+            slowniki.emplace();
         OpcjeDomyslne().wartosci = OpcjeBezOkien();
         ZestawObliczeniowy zestaw(opis.setFile);
         zestaw.Zbuduj(opis);

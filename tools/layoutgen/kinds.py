@@ -389,6 +389,8 @@ RULINGS = [
     (r"^PITBR$", r"_rok_\d$", None, "integer", None, None, "the year of costs not deducted earlier"),
     (r"^SSER$", r"^kom_pitSSER_(zezwolenie_i_preferencje_w_podatku_doch|ulgi_w_podatku_od_nieruchomosci|inne)_w_roku_(podatkowym|skladania)$", None, "money", "2", None,
      "aid in the tax year and in the year of filing is an amount, not a year"),
+    (r"^PITB$", r"^kom_pitB_zawieszenie$", None, "text", None, None,
+     "the free text on the periods of suspension, typed in the additional-data step"),
     (r"^PITDS$", r"^kom_pitDS_rozmiar_dspr_(sam|spo)_\d$", None, "whole", "=0", None,
      "the size of a branch is shown, and written in the e-declaration, as a whole number"),
     (r"^PITB$", r"^kom_pitB_spolka_\d_udzial$", None, "ratio", "6", None,
