@@ -13,7 +13,6 @@ const KrokZastepczy kZastepcze[] = {
     {"fmKreatorKrok_Pit8C", "PIT-8C ({n})"},
     {"fmKreatorKrok_Pit8C_czE", "PIT-8C – część E ({n})"},
     {"fmKreatorKrok_InformacjeDodatkowe", "Informacje dodatkowe"},
-    {"fmKreatorKrok_DzialalnoscGospodarcza", "Działalność gospodarcza"},
     {"fmKreatorKrok_NajemPrywatny", "Najem prywatny"},
     {"fmKreatorKrok_DzialySpecjalneProdukcjiRolnej", "Działy specjalne produkcji rolnej"},
     {"fmKreatorKrok_KwotyPrzychodow", "Przychody, koszty i zaliczki"},

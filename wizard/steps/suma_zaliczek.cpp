@@ -1,6 +1,7 @@
 #include "forms/vevavu_button.h"
 #include "forms/vevavu_combo.h"
 #include "forms/vxt_report.h"
+#include "wizard/steps/tabela_kroku.h"
 #include "wizard/steps/wzorzec_kroku.h"
 
 #include <cmath>

@@ -1,0 +1,71 @@
+#include "wizard/steps/tabela_kroku.h"
+
+#include "forms/vevavu_button.h"
+#include "forms/vevavu_combo.h"
+
+#include <QColor>
+#include <QPainter>
+
+namespace davevo {
+
+const char* NazwaMiesiaca(int m)
+{
+    static const char* const kMiesiace[] = {"styczeń", "luty",     "marzec",   "kwiecień", "maj",      "czerwiec",
+                                            "lipiec",  "sierpień", "wrzesień", "październik", "listopad", "grudzień"};
+    return kMiesiace[m - 1];
+}
+
+int DodajMiesiace(TabelaKroku& t, const std::string& panel, const std::string& przed, const std::string& po, int dec,
+                  int top, bool wielka)
+{
+    static const char* const kKwartaly[] = {"I kwartał", "II kwartał", "III kwartał", "IV kwartał"};
+    for (int q = 0; q < 4; ++q) {
+        const int left = 16 + q * 186;
+        t.Dodaj(panel + "_lab_kw" + std::to_string(q + 1), kLabel, panel, kKwartaly[q], left, top, 170, 20, "bold");
+        for (int j = 0; j < 3; ++j) {
+            const int m = q * 3 + j + 1;
+            const int y = top + 24 + j * 28;
+            QString miesiac = QString::fromUtf8(NazwaMiesiaca(m));
+            if (wielka)
+                miesiac = miesiac.left(1).toUpper() + miesiac.mid(1) + QLatin1Char(':');
+            t.Dodaj(panel + "_lab_m" + std::to_string(m), kLabel, panel, miesiac.toStdString(), left, y + 2, 80, 20);
+            t.Dodaj(przed + std::to_string(m) + po, kComboFloat, panel, "", left + 80, y, 96, 24,
+                    "dec=" + std::to_string(dec) + ";tab=" + std::to_string(m));
+        }
+    }
+    return 24 + 3 * 28;
+}
+
+QImage ObrazPrzycisku(const QString& tekst, QSize rozmiar, bool wcisniety)
+{
+    QImage obraz(rozmiar, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(wcisniety ? QColor(0xd8, 0xe4, 0xf0) : QColor(0xf0, 0xf0, 0xf0));
+    QPainter p(&obraz);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(0, 0, rozmiar.width() - 1, rozmiar.height() - 1);
+    p.setPen(Qt::black);
+    p.drawText(obraz.rect(), Qt::AlignCenter, tekst);
+    return obraz;
+}
+
+void UstawPrzyciskTekstowy(TVevavuButton* przycisk, const QString& tekst)
+{
+    const QSize r = przycisk->size();
+    przycisk->SetPictureOff(ObrazPrzycisku(tekst, r, false));
+    przycisk->SetPictureOn(ObrazPrzycisku(tekst, r, true));
+    QImage szary = ObrazPrzycisku(tekst, r, false);
+    przycisk->SetPictureDisabled(szary.convertToFormat(QImage::Format_Grayscale8));
+}
+
+void UstawDostepnosc(QWidget* kontrolka, bool wlaczona)
+{
+    if (!kontrolka)
+        return;
+    kontrolka->setEnabled(wlaczona);
+    if (auto* combo = qobject_cast<TVevavuCombo*>(kontrolka)) {
+        const unsigned c = KolorWylaczonej;
+        combo->SetColor(wlaczona ? QColor(Qt::white) : QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff));
+    }
+}
+
+} // namespace davevo
