@@ -27,8 +27,6 @@ const KrokZastepczy kZastepcze[] = {
     {"fmKreatorKrok_KwotyZwiekszajacePodstaweOpodatkowania", "Zwiększenie podstawy opodatkowania"},
     {"fmKreatorKrok_InformacjeDluznicyWierzyciele", "Informacje o dłużnikach i wierzycielach"},
     {"fmKreatorKrok_DoliczeniaDoPodatkuRyczaltu", "Doliczenia"},
-    {"fmKreatorKrok_InformacjaDochodyArt45Ust3c", "Dochody z art. 45 ust. 3c"},
-    {"fmKreatorKrok_FormularzeZgloszeniowe", "Formularze zgłoszeniowe"},
 };
 
 // Controls other steps and the sums read of a placeholder, by frame name.
