@@ -267,7 +267,7 @@ std::span<const KontrolkaKroku> KontrolkiZalacznikow()
                                     "Podaj informacje dotyczące załącznika PIT-D dla PIT-28 małżonka"};
     for (int n = 0; n < 3; ++n) {
         const GrupaPitD& g = kGrupy[n];
-        panel(g.panel, 130);
+        panel(g.panel, 96);
         t.Dodaj(std::string(g.panel) + "_lab", kLabel, g.panel, naglowki[n], 16, 6, 730, 20, "bold");
         const std::string kto = std::string(g.panel) + "_pan_kto", doK = std::string(g.panel) + "_pan_do";
         t.Dodaj(std::string(g.panel) + "_lab_kto", kLabel, g.panel, "Załącznik PIT-D dołączył(a):", 40, 36, 220, 20);

@@ -215,32 +215,31 @@ std::span<const KontrolkaKroku> KontrolkiPrzeniesienia()
     t.Dodaj(PM "pan_naglowek_karty", kPanel, "", "", 0, 0, 760, 34, "top;tab=0");
     t.Dodaj(kUsunKarte, kButton, PM "pan_naglowek_karty", "", 600, 4, 140, 24);
     const std::string d = PM "pan_dane";
-    t.Dodaj(d, kPanel, "", "", 0, 0, 760, 300, "top;tab=1");
+    t.Dodaj(d, kPanel, "", "", 0, 0, 760, 290, "top;tab=1");
     t.Dodaj(PM "lab_dane", kLabel, d, "Podaj dane składnika majątku:", 16, 6, 700, 20, "bold");
-    t.Dodaj(PM "lab_rodzaj", kLabel, d, "Rodzaj:", 40, 36, 240, 20);
-    t.Dodaj(PM "kom_pitPM_rodzaj_skladnika_majatku", kMaskEdit, d, "", 290, 34, 440, 24, "maxlen=127;tab=0");
-    t.Dodaj(PM "lab_kraj", kLabel, d, "Kraj:", 40, 66, 240, 20);
-    t.Dodaj(PM "kom_pitPM_kraj", kComboString, d, "", 290, 64, 260, 24, "readonly;tab=1");
-    t.Dodaj(kUsunKraj, kButton, d, "", 560, 64, 60, 24);
-    t.Dodaj(PM "lab_wartosc", kLabel, d, "Wartość rynkowa:", 40, 96, 240, 20);
-    t.Dodaj(PM "kom_pitPM_wartrosc_rynkowa", kComboFloat, d, "", 290, 94, 140, 24, "dec=2;tab=2");
+    t.Dodaj(PM "lab_rodzaj", kLabel, d, "Rodzaj:", 40, 36, 270, 20);
+    t.Dodaj(PM "kom_pitPM_rodzaj_skladnika_majatku", kMaskEdit, d, "", 320, 34, 440, 24, "maxlen=127;tab=0");
+    t.Dodaj(PM "lab_kraj", kLabel, d, "Kraj:", 40, 66, 270, 20);
+    t.Dodaj(PM "kom_pitPM_kraj", kComboString, d, "", 320, 64, 260, 24, "readonly;tab=1");
+    t.Dodaj(kUsunKraj, kButton, d, "", 590, 64, 60, 24);
+    t.Dodaj(PM "lab_wartosc", kLabel, d, "Wartość rynkowa:", 40, 96, 270, 20);
+    t.Dodaj(PM "kom_pitPM_wartrosc_rynkowa", kComboFloat, d, "", 320, 94, 140, 24, "dec=2;tab=2");
     const char* const etykiety[] = {
         "Data przeniesienia poza terytorium RP:", "Data przeniesienia z powrotem na terytorium RP:",
-        "Przewidywany termin przeniesienia z powrotem\nna terytorium RP (gdy w dniu złożenia zeznania\nskładnik "
+        "Przewidywany termin przeniesienia z powrotem na terytorium RP (gdy w dniu złożenia zeznania składnik "
         "majątku znajduje się poza terytorium RP):"};
     int tab = 3;
     for (int i = 0; i < 3; ++i) {
-        const int y = 126 + 40 * i + (i == 2 ? 14 : 0);
+        const int y = 130 + 44 * i;
         const std::string n = std::string(PM "kom_pitPM_") + kDaty[i] + "_";
-        t.Dodaj(std::string(PM "lab_") + kDaty[i], kLabel, d, etykiety[i], 40, i == 2 ? y - 14 : y + 2, 240,
-                i == 2 ? 54 : 36, "wrap");
-        t.Dodaj(n + "d", kCombobox, d, "", 290, y, 56, 24, Lista(1, 31) + ";tab=" + std::to_string(tab++));
-        t.Dodaj(n + "lab_1", kLabel, d, "-", 350, y + 2, 10, 20);
-        t.Dodaj(n + "m", kCombobox, d, "", 362, y, 56, 24, Lista(1, 12) + ";tab=" + std::to_string(tab++));
-        t.Dodaj(n + "lab_2", kLabel, d, "-", 422, y + 2, 10, 20);
-        t.Dodaj(n + "r", kCombobox, d, "", 434, y, 76, 24,
+        t.Dodaj(std::string(PM "lab_") + kDaty[i], kLabel, d, etykiety[i], 40, y - 2, 270, i == 2 ? 72 : 40, "wrap");
+        t.Dodaj(n + "d", kCombobox, d, "", 320, y, 56, 24, Lista(1, 31) + ";tab=" + std::to_string(tab++));
+        t.Dodaj(n + "lab_1", kLabel, d, "-", 380, y + 2, 10, 20);
+        t.Dodaj(n + "m", kCombobox, d, "", 392, y, 56, 24, Lista(1, 12) + ";tab=" + std::to_string(tab++));
+        t.Dodaj(n + "lab_2", kLabel, d, "-", 452, y + 2, 10, 20);
+        t.Dodaj(n + "r", kCombobox, d, "", 464, y, 76, 24,
                 Lista(RokPodatkowy, RokPodatkowy - 114) + ";tab=" + std::to_string(tab++));
-        t.Dodaj(n + "lab_3", kLabel, d, "(dd-mm-rrrr)", 520, y + 2, 100, 20);
+        t.Dodaj(n + "lab_3", kLabel, d, "(dd-mm-rrrr)", 550, y + 2, 100, 20);
     }
     return t.Wiersze();
 }
