@@ -78,6 +78,7 @@ public:
     explicit TfmKreatorKrok_DzialalnoscGospodarcza(const KontekstKroku& k) : TwzfmKreatorKrok(k)
     {
         Zbuduj(KontrolkiLiczenia());
+        TylkoStrzalki(*this, QStringLiteral(G "ster_"));
     }
 
     QString GetNazwa() override { return QStringLiteral("Działalność gosp., najem, dzierżawa"); }

@@ -153,6 +153,7 @@ public:
     explicit TfmKreatorKrok_PozostaleDane(const KontekstKroku& k) : TwzfmKreatorKrok(k)
     {
         Zbuduj(KontrolkiPozostalych());
+        TylkoStrzalki(*this, QStringLiteral(P "ster_"));
         for (const ZeznanieOsoby& z : kZeznania) {
             connect(K<TSCIntSpinEdit>(LicznikQ("ster", z, kSkladniki[2])), &QSpinBox::valueChanged, this,
                     [this] { OdswiezKraje(); });

@@ -4,6 +4,7 @@
 #include "forms/vevavu_combo.h"
 
 #include <QColor>
+#include <QLineEdit>
 #include <QPainter>
 
 namespace davevo {
@@ -55,6 +56,14 @@ void UstawPrzyciskTekstowy(TVevavuButton* przycisk, const QString& tekst)
     przycisk->SetPictureOn(ObrazPrzycisku(tekst, r, true));
     QImage szary = ObrazPrzycisku(tekst, r, false);
     przycisk->SetPictureDisabled(szary.convertToFormat(QImage::Format_Grayscale8));
+}
+
+void TylkoStrzalki(TwzfmKreatorKrok& krok, const QString& poczatekNazwy)
+{
+    for (TSCIntSpinEdit* s : krok.findChildren<TSCIntSpinEdit*>())
+        if (s->objectName().startsWith(poczatekNazwy))
+            if (auto* pole = s->findChild<QLineEdit*>())
+                pole->setReadOnly(true);
 }
 
 void UstawDostepnosc(QWidget* kontrolka, bool wlaczona)

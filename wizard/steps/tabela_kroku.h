@@ -52,6 +52,9 @@ int DodajMiesiace(TabelaKroku& t, const std::string& panel, const std::string& p
 QImage ObrazPrzycisku(const QString& tekst, QSize rozmiar, bool wcisniety);
 void UstawPrzyciskTekstowy(TVevavuButton* przycisk, const QString& tekst);
 
+// Counts set by the arrows only (no typing), as the counting steps ask them.
+void TylkoStrzalki(TwzfmKreatorKrok& krok, const QString& poczatekNazwy);
+
 // The colour of an entry that cannot be filled in (light grey).
 inline constexpr unsigned KolorWylaczonej = 14211288;
 // Switches an entry on (white) or off (light grey) as the steps show it.

@@ -132,6 +132,14 @@ TEST_F(DzialalnoscTest, CountsAreAskedPerReturnAndPersonWithTheirLabels)
                           ->text(),
                       QString::fromUtf8(c.etykieta));
         }
+        // Counts go by the arrows; typed digits are dropped.
+        auto* spolki = g->K<TSCIntSpinEdit>(QStringLiteral(G "ster_pit36_liczba_spolek"));
+        QKeyEvent siedem(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        QCoreApplication::sendEvent(spolki, &siedem);
+        spolki->interpretText();
+        EXPECT_EQ(spolki->IntValue(), 0);
+        spolki->stepUp();
+        EXPECT_EQ(spolki->IntValue(), 1);
         // A PIT-28 business count stops at 1.
         liczba(g, QStringLiteral(G "ster_pit28_liczba_dzialalnosci_malz"), 5);
         EXPECT_EQ(g->K<TSCIntSpinEdit>(QStringLiteral(G "ster_pit28_liczba_dzialalnosci_malz"))->IntValue(), 1);
