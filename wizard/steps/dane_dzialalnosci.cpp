@@ -1,7 +1,9 @@
 #include "forms/vevavu_combo.h"
 #include "forms/vxt_cell.h"
 #include "forms/vxt_report.h"
+#include "wizard/kontrolki_sum.h"
 #include "wizard/steps/karty_kroku.h"
+#include "wizard/sumy_krokow.h"
 #include "wizard/steps/tabela_kroku.h"
 #include "wizard/steps/wzorzec_kroku.h"
 
@@ -35,7 +37,7 @@ std::span<const KontrolkaKroku> KontrolkiKarty()
     t.Dodaj(kUsunKarte, kButton, D "pan_naglowek_karty", "", 600, 4, 140, 24);
     DodajPanelKwot(t, D "pan_pitB_dochod_kpir", 1,
                    "Podaj kwoty z ustalenia dochodu wykonanego po zamknięciu księgi przychodów i rozchodów:",
-                   {{D "kom_pitB_dzial_przychod", "Kwota przychodu:"},
+                   {{nazwy::DaneDotyczaceDzialalnGosp::kom_pitB_dzial_przychod.nazwa, "Kwota przychodu:"},
                     {D "kom_pitB_dzial_koszt", "Kwota kosztów uzyskania przychodu:"}});
     DodajPanelKwot(t, D "pan_pitB_zawieszone_przychody_koszty", 2, kNaglowekZawieszenia,
                    {{D "kom_pitB_zawieszone_przychody", "Kwota przychodów:"},
@@ -115,6 +117,8 @@ public:
                 r->GetCell(QStringLiteral("kom_pit28_przychod_2_przetworzone"))
                     ->SetAsFloat(K<TVevavuComboFloat>(QStringLiteral(D "kom_pit28A_2_przetworzone"))->Value());
         }
+        PrzepiszPrzychodyPit28Art17(*this);
+        PrzepiszPrzychodyPit28Zawieszenie(*this);
         if (Deklaracja() == dPIT36 || Deklaracja() == dPIT36L) {
             if (TVXTReport* z = ZalacznikKarty(*this, dPITB, Numer())) {
                 z->SaveData();
@@ -122,6 +126,9 @@ public:
                     ->SetAsFloat(K<TVevavuComboFloat>(QStringLiteral(D "kom_pitB_dzial_koszt"))->Value());
             }
         }
+        PrzepiszZaliczkiDzialalnosci(*this);
+        PrzepiszZaliczkiMiesieczneDzialalnosci(*this);
+        PrzepiszPitBZawieszenieZbycie(*this);
     }
 
     void ZerujDane() override

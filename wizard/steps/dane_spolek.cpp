@@ -5,7 +5,9 @@
 #include "forms/vevavu_combo.h"
 #include "forms/vxt_cell.h"
 #include "forms/vxt_report.h"
+#include "wizard/kontrolki_sum.h"
 #include "wizard/steps/karty_kroku.h"
+#include "wizard/sumy_krokow.h"
 #include "wizard/steps/tabela_kroku.h"
 #include "wizard/steps/wzorzec_kroku.h"
 
@@ -48,18 +50,18 @@ std::span<const KontrolkaKroku> KontrolkiKarty()
     t.Dodaj(S "kom_pitB_28B_spolka_nazwa", kMaskEdit, dane, "", 210, 34, 520, 24,
             "maxlen=" + std::to_string(kDlugoscNazwy) + ";tab=0");
     t.Dodaj(S "lab_spolka_dzial", kLabel, dane, "Udział:", 40, 66, 160, 20);
-    t.Dodaj(S "kom_pitB_28B_spolka_dzial", kComboFloat, dane, "", 210, 64, 140, 24, "dec=6;max=100;tab=1");
+    t.Dodaj(nazwy::DaneDotyczaceSpolek::kom_pitB_28B_spolka_dzial.nazwa, kComboFloat, dane, "", 210, 64, 140, 24, "dec=6;max=100;tab=1");
     t.Dodaj(S "lab_spolka_dzial_procent", kLabel, dane, "%", 356, 66, 20, 20);
     t.Dodaj(S "lab_spolka_nip", kLabel, dane, "Identyfikator NIP:", 40, 96, 160, 20);
     t.Dodaj(S "kom_pitB_28B_spolka_nip", kMaskEdit, dane, "", 210, 94, 140, 24, "maxlen=10;tab=2");
     t.Dodaj("btnPobierzGus", kButton, dane, "", 360, 94, 180, 24);
     DodajPanelKwot(t, S "pan_pitB_spolka_przychody_koszty_dochody", 2,
                    "Podaj dane dotyczące przychodów, kosztów i dochodów",
-                   {{S "kom_pitB_spolka_przychod", "Przychód spółki:"},
+                   {{nazwy::DaneDotyczaceSpolek::kom_pitB_spolka_przychod.nazwa, "Przychód spółki:"},
                     {S "kom_pitB_spolka_koszt", "Koszty uzyskania przychodu spółki:"}});
     const std::string wspolnik = S "pan_pitB_wspolnik_przychody_koszty_dochody";
     t.Dodaj(wspolnik, kPanel, "", "", 0, 0, 760, 100, "top;hidden;tab=3");
-    t.Dodaj(S "ster_pitB_alternatywnie_podaj_wspolnika", kCheckbox, wspolnik,
+    t.Dodaj(nazwy::DaneDotyczaceSpolek::ster_pitB_alternatywnie_podaj_wspolnika.nazwa, kCheckbox, wspolnik,
             "Alternatywnie podaj dane dotyczące przychodów, kosztów i dochodów wspólnika", 16, 6, 730, 22, "tab=0");
     t.Dodaj(S "lab_wspolnik_przychod", kLabel, wspolnik, "Przychód wspólnika:", 40, 38, 330, 20);
     t.Dodaj(S "ster_pitB_wspolnik_przychod", kComboFloat, wspolnik, "", 380, 36, 140, 24, "dec=2;tab=1");
@@ -197,6 +199,8 @@ public:
                         ->SetAsFloat(Kwota(QStringLiteral(S "kom_pit28B_spolka_przychod_art17_") + QLatin1String(r.r)));
             }
         }
+        PrzepiszPrzychodyPit28Art17(*this);
+        PrzepiszPrzychodyPit28Zawieszenie(*this);
         if (Deklaracja() == dPIT36 || Deklaracja() == dPIT36L) {
             if (TVXTReport* z = ZalacznikKarty(*this, dPITB, Numer() / 2)) {
                 z->SaveData();
@@ -213,6 +217,9 @@ public:
                     ->SetAsFloat(wspolnik ? Kwota(S "ster_pitB_wspolnik_koszt") : 0.0);
             }
         }
+        PrzepiszZaliczkiDzialalnosci(*this);
+        PrzepiszZaliczkiMiesieczneDzialalnosci(*this);
+        PrzepiszPitBZawieszenieZbycie(*this);
     }
 
     void ZerujDane() override

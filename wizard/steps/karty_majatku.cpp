@@ -6,7 +6,9 @@
 #include "forms/vxt_report.h"
 #include "platform/text/date_text.h"
 #include "wizard/kreator_lista.h"
+#include "wizard/kontrolki_sum.h"
 #include "wizard/steps/karty_kroku.h"
+#include "wizard/sumy_krokow.h"
 #include "wizard/steps/tabela_kroku.h"
 #include "wizard/steps/wzorzec_kroku.h"
 
@@ -132,10 +134,10 @@ std::span<const KontrolkaKroku> KontrolkiSrodka()
         t.Dodaj(M "lab_miesiac_" + n, kLabel, mies, NazwaMiesiaca(m), 40, y + 2, 150, 20);
         t.Dodaj(M "kom_pitMIT_srodek_przychod" + n, kComboFloat, mies, "", 200, y, 140, 24,
                 "dec=0;tab=" + std::to_string(tab++));
-        t.Dodaj(M "kom_pit36_36L_nalezny_podatek_" + n, kComboFloat, mies, "", 370, y, 140, 24,
-                "dec=0;tab=" + std::to_string(tab++));
-        t.Dodaj(M "kom_pit36_36L_zaplacony_podatek_" + n, kComboFloat, mies, "", 540, y, 140, 24,
-                "dec=0;tab=" + std::to_string(tab++));
+        t.Dodaj(nazwy::InformacjeSrodkiTrwale::kom_pit36_36L_nalezny_podatek[m], kComboFloat, mies, "", 370, y, 140,
+                24, "dec=0;tab=" + std::to_string(tab++));
+        t.Dodaj(nazwy::InformacjeSrodkiTrwale::kom_pit36_36L_zaplacony_podatek[m], kComboFloat, mies, "", 540, y, 140,
+                24, "dec=0;tab=" + std::to_string(tab++));
     }
     return t.Wiersze();
 }
@@ -156,8 +158,10 @@ public:
         // The monthly bases of the person's first copy: every fixed asset of
         // the person on this return.
         TVXTReport* z = ZalacznikKarty(*this, dPITMIT, 0);
-        if (!z)
+        if (!z) {
+            PrzepiszPodatekMiesiecznySrodkowTrwalych(*this);
             return;
+        }
         double sumy[12] = {};
         TKreatorLista& lista = Kroki();
         for (int i = 0; i < lista.Count(); ++i) {
@@ -171,6 +175,7 @@ public:
         }
         for (int m = 1; m <= 12; ++m)
             Liczba(*z, QStringLiteral("kom_pitMIT_podstawa_opodatkowania_") + QString::number(m), sumy[m - 1]);
+        PrzepiszPodatekMiesiecznySrodkowTrwalych(*this);
     }
 
 protected:

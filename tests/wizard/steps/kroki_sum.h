@@ -57,9 +57,11 @@ public:
 // steps again for the next test).
 class ZastepstwoSum {
 public:
-    explicit ZastepstwoSum(const char* ramka) : FRamka(QLatin1String(ramka))
+    // `zawsze`: the stand-in even over the program's own step (tests that
+    // read the stand-ins' clearing log).
+    explicit ZastepstwoSum(const char* ramka, bool zawsze = false) : FRamka(QLatin1String(ramka))
     {
-        if (KrokZbudowany(ramka))
+        if (KrokZbudowany(ramka) && !zawsze)
             return;
         const NazwyKlasyKroku* nazwy = NazwyKlasy(FRamka);
         KlasaKroku::Zarejestruj(QLatin1Char('T') + FRamka, FRamka, [nazwy](const KontekstKroku& k) -> TwzfmKreatorKrok* {

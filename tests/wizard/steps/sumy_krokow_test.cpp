@@ -340,6 +340,8 @@ TEST_F(SumyKrokowTest, Pit38AndPit39SumsTakeEachPersonsCards)
 
 TEST_F(SumyKrokowTest, RemovingACardFirstClearsEveryCardOfItsClass)
 {
+    test::ZastepstwoSum gospodarcze(Gosp::ramka, true);
+    test::ZastepstwoSum spolki(Spolka::ramka, true);
     krok(Gosp::ramka, tpPodatnik, dPIT36, 0);
     TwzfmKreatorKrok& drugi = krok(Gosp::ramka, tpPodatnik, dPIT36, 1);
     krok(Gosp::ramka, tpMalzonek, dPIT28, 0);
@@ -359,6 +361,7 @@ TEST_F(SumyKrokowTest, RemovingACardFirstClearsEveryCardOfItsClass)
 
 TEST_F(SumyKrokowTest, TheStepListClearsTheCardsBeforeItRenumbersThem)
 {
+    test::ZastepstwoSum gospodarcze(Gosp::ramka, true);
     TwzfmKreatorKrok& licznik = krok(Kwoty::ramka);
     krok(Gosp::ramka, tpPodatnik, dPIT36, 0);
     krok(Gosp::ramka, tpPodatnik, dPIT36, 1);
