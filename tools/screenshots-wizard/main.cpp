@@ -22,6 +22,11 @@
 // "+FORM" puts a return into the set before the step is made, "+FORM>ANNEX"
 // an attachment of it (copy 0); ".M" after either makes it the spouse's:
 //   fmKreatorKrok_OdliczeniaOdPodatku:+PIT-28.M,+PIT-28.M>PIT/O.M
+// A step found once per set is of no person: "FRAME//N". For steps that
+// follow earlier answers, "OTHER_FRAME.BOX" puts that step on the road first
+// (its key as above) and ticks its box, and "#N" gives the pictured step its
+// number (a card):
+//   fmKreatorKrok_DaneDotyczaceSpolek/PIT-28:+PIT-28,#1
 
 #include "calc/rejestr_klas.h"
 #include "tools/support/picture_files.h"
@@ -148,6 +153,13 @@ bool dodajZeznanie(TfrmKreator& okno, const QString& opis)
 }
 
 // Each named step of the program on a wizard window of the guided method.
+// "OTHER_FRAME.BOX": an answer given on an earlier step.
+bool jestOdpowiedzia(const QString& a)
+{
+    return a.startsWith(QLatin1String("fmKreatorKrok")) && a.contains(QLatin1Char('.')) &&
+           !a.contains(QLatin1Char('=')) && !a.contains(QLatin1Char('~'));
+}
+
 int zapiszKroki(const QString& folder, const QStringList& ramki)
 {
     ZarejestrujKroki();
@@ -191,14 +203,45 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
         for (const QString& a : akcje)
             if (a.startsWith(QLatin1Char('@')))
                 ok = dodajFormularz(okno, a.mid(1)) && ok;
+        auto osobaKlucza = [](const QString& k) {
+            if (k.endsWith(QLatin1String("/N")))
+                return tpNieznany;
+            return k.contains(QLatin1String("Malzonk")) || k.endsWith(QLatin1String("/M")) ? tpMalzonek : tpPodatnik;
+        };
+        int numer = 0;
+        bool odpowiedzi = false;
+        for (const QString& a : akcje) {
+            if (a.startsWith(QLatin1Char('#')))
+                numer = a.mid(1).toInt();
+            if (!jestOdpowiedzia(a))
+                continue;
+            odpowiedzi = true;
+            const QString inny = a.section(QLatin1Char('.'), 0, 0);
+            const QString innaRamka = inny.section(QLatin1Char('/'), 0, 0);
+            const TTypPodatnika o = osobaKlucza(inny);
+            const TDeklaracja f = TypDeklaracjiZNazwy(inny.section(QLatin1Char('/'), 1, 1));
+            okno.Kroki().InsertSingleton(okno.Kroki().Count(), KlasaKroku::Ramka(innaRamka), o, f, 0, -1);
+            TwzfmKreatorKrok* k = okno.Kroki().GetFrame(okno.Kroki().IndexOf(innaRamka, o, f, 0));
+            auto* pole = k ? k->Kontrolka<QAbstractButton>(a.section(QLatin1Char('.'), 1)) : nullptr;
+            if (pole)
+                pole->setChecked(true);
+            else
+                QTextStream(stderr) << "no control " << a << Qt::endl;
+            ok = ok && pole;
+        }
+        // An income-source step put on the road sets the returns by its own
+        // answers: the returns asked for are put back.
+        if (odpowiedzi)
+            for (const QString& a : akcje)
+                if (a.startsWith(QLatin1Char('+')))
+                    dodajZeznanie(okno, a.mid(1));
+        const TTypPodatnika osoba = osobaKlucza(klucz);
         // Put in as a parent step puts it: made, loaded and given its defaults.
         if (okno.Kroki().IndexOfByNazwa(ramka) < 0)
-            okno.Kroki().InsertSingleton(okno.Kroki().Count(), klasa,
-                                         ramka.contains(QLatin1String("Malzonk")) || klucz.endsWith(QLatin1String("/M"))
-                                             ? tpMalzonek
-                                             : tpPodatnik,
-                                         formaKroku, 0, -1);
-        const int i = okno.Kroki().IndexOfByNazwa(ramka);
+            okno.Kroki().InsertSingleton(okno.Kroki().Count(), klasa, osoba, formaKroku, numer, -1);
+        int i = okno.Kroki().IndexOf(ramka, osoba, formaKroku, numer);
+        if (i < 0)
+            i = okno.Kroki().IndexOfByNazwa(ramka);
         ok = okno.Kroki().PokazKrok(i) && ok;
         if (ok && pfr)
             okno.Kroki().ustawAktywnyKrokPFR();
@@ -210,7 +253,8 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
                     QTextStream(stderr) << "no edit " << a.section(QLatin1Char('~'), 0, 0) << " on " << ramka << Qt::endl;
                 ok = ok && wpisano;
             } else if (!a.contains(QLatin1Char('=')) && !a.startsWith(QLatin1Char('@')) &&
-                       !a.startsWith(QLatin1Char('+')) && a != QLatin1String("LABELE")) {
+                       !a.startsWith(QLatin1Char('+')) && !a.startsWith(QLatin1Char('#')) && !jestOdpowiedzia(a) &&
+                       a != QLatin1String("LABELE")) {
                 auto* przycisk = okno.Kroki().CurrentFrame()->Kontrolka<QAbstractButton>(a);
                 if (przycisk)
                     przycisk->click();
