@@ -138,7 +138,7 @@ public:
         connect(K<TSCCheckbox>(QStringLiteral(S "ster_pitB_alternatywnie_podaj_wspolnika")), &TSCCheckbox::OnClick,
                 this, [this] { Wspolnik(); });
         auto* gus = K<TVevavuButton>(QStringLiteral("btnPobierzGus"));
-        UstawPrzyciskTekstowy(gus, QStringLiteral("Pobierz nazwę z GUS"));
+        UstawTekstPrzycisku(gus, QStringLiteral("Pobierz nazwę z GUS"));
         connect(gus, &TVevavuButton::OnClick, this, [this] { PobierzNazwe(); });
         Nip()->installEventFilter(new FiltrNIP(this));
         connect(Nip(), &TSCMaskEdit::OnExit, this, [this] { SprawdzNumer(); });

@@ -327,7 +327,7 @@ public:
             for (int i = 0; i < 2; ++i)
                 connect(K<TSCRadioButton>(Radio(g, i)), &TSCRadioButton::OnClick, this, [this] { OdswiezTeksty(); });
             auto* wyczysc = K<TVevavuButton>(QLatin1String(g.wyczysc));
-            UstawPrzyciskTekstowy(wyczysc, QStringLiteral("Wyczyść"));
+            UstawTekstPrzycisku(wyczysc, QStringLiteral("Wyczyść"));
             connect(wyczysc, &TVevavuButton::OnClick, this, [this, &g] {
                 for (int i = 0; i < 5; ++i) {
                     auto* r = K<TSCRadioButton>(Radio(g, i));

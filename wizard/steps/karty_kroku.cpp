@@ -115,7 +115,7 @@ void DodajZalaczniki(TwzfmKreatorKrok& krok, TDeklaracja forma, TTypPodatnika os
 void PolaczUsuwanieKarty(TwzfmKreatorKrok& karta, const char* ramkaLiczacego, std::function<QString()> licznik)
 {
     auto* przycisk = karta.K<TVevavuButton>(QLatin1String(kUsunKarte));
-    UstawPrzyciskTekstowy(przycisk, QStringLiteral("Usuń kartę"));
+    UstawTekstPrzycisku(przycisk, QStringLiteral("Usuń kartę"));
     QObject::connect(przycisk, &TVevavuButton::OnClick, &karta, [&karta, ramkaLiczacego, licznik] {
         TwzfmKreatorKrok* liczacy = KrokZestawu(karta, ramkaLiczacego);
         if (!liczacy)
@@ -254,7 +254,7 @@ void PolaczZaliczki(TwzfmKreatorKrok& krok, const QString& p, bool przyciskZNale
         QObject::connect(krok.K<TSCRadioButton>(p + QLatin1String(n)), &TSCRadioButton::OnClick, &krok,
                          [&krok, p, przyciskZNaleznymi] { OdswiezZaliczki(krok, p, przyciskZNaleznymi); });
     auto* przepisz = krok.K<TVevavuButton>(p + QStringLiteral("ster_pit36_36L_podatek_zaplacony_przepisz"));
-    UstawPrzyciskTekstowy(przepisz, QStringLiteral("Przepisz należne zaliczki"));
+    UstawTekstPrzycisku(przepisz, QStringLiteral("Przepisz należne zaliczki"));
     QObject::connect(przepisz, &TVevavuButton::OnClick, &krok, [&krok, p] {
         auto kwota = [&](int m, bool zaplacona) {
             return krok.K<TVevavuComboFloat>(ZaliczkaMiesieczna(p, m, zaplacona));

@@ -259,7 +259,7 @@ public:
                                   "składnik majątku", " ")
     {
         auto* usun = K<TVevavuButton>(QLatin1String(kUsunKraj));
-        UstawPrzyciskTekstowy(usun, QStringLiteral("usuń"));
+        UstawTekstPrzycisku(usun, QStringLiteral("usuń"));
         connect(usun, &TVevavuButton::OnClick, this, [this] { Kraj()->SetValue(QString()); });
     }
 

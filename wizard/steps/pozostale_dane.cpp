@@ -158,7 +158,7 @@ public:
             connect(K<TSCIntSpinEdit>(LicznikQ("ster", z, kSkladniki[2])), &QSpinBox::valueChanged, this,
                     [this] { OdswiezKraje(); });
             auto* usun = K<TVevavuButton>(Kraj("ster", z));
-            UstawPrzyciskTekstowy(usun, QStringLiteral("usuń"));
+            UstawTekstPrzycisku(usun, QStringLiteral("usuń"));
             const QString kraj = Kraj("kom", z);
             connect(usun, &TVevavuButton::OnClick, this, [this, kraj] { K<TVevavuComboString>(kraj)->SetValue({}); });
         }

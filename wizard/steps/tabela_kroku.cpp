@@ -1,6 +1,5 @@
 #include "wizard/steps/tabela_kroku.h"
 
-#include "forms/vevavu_button.h"
 #include "forms/vevavu_combo.h"
 
 #include <QColor>
@@ -35,27 +34,6 @@ int DodajMiesiace(TabelaKroku& t, const std::string& panel, const std::string& p
         }
     }
     return 24 + 3 * 28;
-}
-
-QImage ObrazPrzycisku(const QString& tekst, QSize rozmiar, bool wcisniety)
-{
-    QImage obraz(rozmiar, QImage::Format_ARGB32_Premultiplied);
-    obraz.fill(wcisniety ? QColor(0xd8, 0xe4, 0xf0) : QColor(0xf0, 0xf0, 0xf0));
-    QPainter p(&obraz);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawRect(0, 0, rozmiar.width() - 1, rozmiar.height() - 1);
-    p.setPen(Qt::black);
-    p.drawText(obraz.rect(), Qt::AlignCenter, tekst);
-    return obraz;
-}
-
-void UstawPrzyciskTekstowy(TVevavuButton* przycisk, const QString& tekst)
-{
-    const QSize r = przycisk->size();
-    przycisk->SetPictureOff(ObrazPrzycisku(tekst, r, false));
-    przycisk->SetPictureOn(ObrazPrzycisku(tekst, r, true));
-    QImage szary = ObrazPrzycisku(tekst, r, false);
-    przycisk->SetPictureDisabled(szary.convertToFormat(QImage::Format_Grayscale8));
 }
 
 void TylkoStrzalki(TwzfmKreatorKrok& krok, const QString& poczatekNazwy)

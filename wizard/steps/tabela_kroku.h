@@ -2,13 +2,11 @@
 
 // Helpers of the steps whose windows repeat a pattern (a block of controls
 // per form, person, month or rate): a control table made row by row at
-// start-up, with the texts it points to kept alive, and the looks of the
-// text buttons and of controls switched off.
+// start-up, with the texts it points to kept alive, and the looks of
+// controls switched off.
 
 #include "wizard/krok_kreatora.h"
 
-#include <QImage>
-#include <QSize>
 #include <QString>
 
 #include <deque>
@@ -47,10 +45,6 @@ const char* NazwaMiesiaca(int m);
 // "styczeń". Returns the height they take.
 int DodajMiesiace(TabelaKroku& t, const std::string& panel, const std::string& przed, const std::string& po, int dec,
                   int top, bool wielka = false);
-
-// A picture button that carries its caption drawn (the steps' text buttons).
-QImage ObrazPrzycisku(const QString& tekst, QSize rozmiar, bool wcisniety);
-void UstawPrzyciskTekstowy(TVevavuButton* przycisk, const QString& tekst);
 
 // Counts set by the arrows only (no typing), as the counting steps ask them.
 void TylkoStrzalki(TwzfmKreatorKrok& krok, const QString& poczatekNazwy);

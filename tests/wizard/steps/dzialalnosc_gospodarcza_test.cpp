@@ -22,7 +22,7 @@ namespace {
 #define S "kre_DaneDotyczaceSpolek_"
 #define A "kre_fmKreatorKrok_DodatkoweDaneDzialalnosci_"
 
-class DzialalnoscTest : public test::ZestawKrokowTest {
+class DzialalnoscTest : public test::DrogaKrokowTest {
 protected:
     // The counting step after the income steps, its counts set, the road
     // behind it made and the attachment copies kept.

@@ -16,7 +16,7 @@ namespace {
 #define F "kre_FormularzeZgloszeniowe_"
 #define IZ "kre_InformacjeOZalacznikach_"
 
-class FormularzeTest : public test::ZestawKrokowTest {
+class FormularzeTest : public test::DrogaKrokowTest {
 protected:
     // The forms step with its boxes ticked and the details step behind it.
     TwzfmKreatorKrok* formularze(std::initializer_list<const char*> pola)

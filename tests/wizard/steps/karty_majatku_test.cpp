@@ -18,7 +18,7 @@ namespace {
 #define PM "kre_InformacjeSkladnikiMajatku_"
 #define U "kre_InformacjeSkladnikiMajatkuUE_"
 
-class KartyMajatkuTest : public test::ZestawKrokowTest {
+class KartyMajatkuTest : public test::DrogaKrokowTest {
 protected:
     TwzfmKreatorKrok* pozostale(std::initializer_list<std::pair<const char*, int>> liczby)
     {

@@ -18,7 +18,7 @@
 
 namespace davevo::test {
 
-class ZestawKrokowTest : public OknoKrokowTest {
+class DrogaKrokowTest : public OknoKrokowTest {
 protected:
     void SetUp() override
     {

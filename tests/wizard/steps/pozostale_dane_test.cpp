@@ -14,7 +14,7 @@ namespace {
 #define P "kre_PozostaleDane_"
 #define Z "kre_ZryczaltowanyPodatekDochodowy_"
 
-class PozostaleDaneTest : public test::ZestawKrokowTest {
+class PozostaleDaneTest : public test::DrogaKrokowTest {
 protected:
     TwzfmKreatorKrok* pozostale(const std::vector<const char*>& pola,
                                 std::initializer_list<std::pair<const char*, int>> liczby = {})
