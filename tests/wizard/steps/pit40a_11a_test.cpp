@@ -5,10 +5,13 @@
 #include "calc/rejestr_klas.h"
 #include "data/kreator_dane.h"
 #include "forms/vevavu_combo.h"
+#include "forms/vevavu_button.h"
 #include "tests/support/fake_services.h"
+#include "tests/wizard/steps/okno_krokow.h"
 #include "wizard/frm_kreator.h"
 #include "wizard/glowna_kreatora.h"
 #include "wizard/kreator_lista.h"
+#include "wizard/steps/zrodla_przychodow.h"
 
 #include <gtest/gtest.h>
 
@@ -161,4 +164,48 @@ TEST_F(Pit40A11ATest, PrefilledStatementsChooseTheVersionAndFillTheAmounts)
     EXPECT_FALSE(p->K<TSCRadioButton>(QStringLiteral(P "ster_czy_pit11A"))->Checked());
     EXPECT_FALSE(p->IsCorrect());
     EXPECT_EQ(p->GetNazwa(), QStringLiteral("Przepisz PIT-40A/11A pod."));
+}
+
+// ---------------------------------------------------------------- on the guided road
+
+namespace {
+
+class DrogaEmeryturyTest : public test::OknoKrokowTest {
+protected:
+    TKreatorLista& lista() { return okno->Kroki(); }
+    TwzfmKreatorKrok* dojdzDo(const char* ramka, int numer = 0)
+    {
+        for (int i = 0; i < 60 && !(lista().CurrentFrame()->Name() == QLatin1String(ramka) &&
+                                     lista().CurrentFrame()->Numer() == numer);
+             ++i)
+            lista().Next();
+        EXPECT_EQ(lista().CurrentFrame()->Name(), QLatin1String(ramka));
+        return lista().CurrentFrame();
+    }
+};
+
+} // namespace
+
+TEST_F(DrogaEmeryturyTest, EachStatementHasItsCardWhichWaitsForTheVersionAndCanBeRemoved)
+{
+    okno->SetMetoda(kmKreator);
+    okno->show();
+    lista().Start();
+    TwzfmKreatorKrok* zrodla = dojdzDo(kRamkaZrodlaPrzychodow);
+    auto* licznik = zrodla->K<TSCIntSpinEdit>(NazwaKontrolkiZrodel(false, QStringLiteral("ster_liczba_pit11A")));
+    licznik->setValue(2);
+    TwzfmKreatorKrok* karta = dojdzDo("fmKreatorKrok_Pit40A_11A");
+    EXPECT_EQ(karta->TypPodatnika(), tpPodatnik);
+    EXPECT_EQ(karta->GetNazwa(), QStringLiteral("Przepisz PIT-40A/11A"));
+    EXPECT_FALSE(lista().IsNextActive());
+    karta->K<TSCRadioButton>(QStringLiteral(P "ster_czy_pit11A"))->click();
+    EXPECT_TRUE(lista().IsNextActive());
+    TwzfmKreatorKrok* druga = dojdzDo("fmKreatorKrok_Pit40A_11A", 1);
+    EXPECT_EQ(druga->GetNazwa(), QStringLiteral("Przepisz PIT-40A/11A (2)"));
+
+    uslugi.messages.answers.push_back({1, {}}); // the removal confirmed
+    druga->findChild<TVevavuButton*>(QStringLiteral("kre_DaneDotyczaceDzialalnGosp_ster_usun_karte"))->Click();
+    EXPECT_EQ(licznik->IntValue(), 1);
+    EXPECT_EQ(lista().IndexOf(QStringLiteral("fmKreatorKrok_Pit40A_11A"), tpPodatnik, dNieznana, 1), -1);
+    EXPECT_GE(lista().IndexOf(QStringLiteral("fmKreatorKrok_Pit40A_11A"), tpPodatnik, dNieznana, 0), 0);
 }
