@@ -21,18 +21,13 @@ namespace {
 
 #define P "kre_Pit40A_11A_"
 
-class Pit40A11ATest : public ::testing::Test {
+class Pit40A11ATest : public test::OknoKrokowTest {
 protected:
     void SetUp() override
     {
-        ZarejestrujKlasyObliczen();
-        ZarejestrujKroki();
-        glowna::KrokiZainicjowanePierwszyRaz().clear();
-        okno = std::make_unique<TfrmKreator>();
-        OknoKreatoraListy = okno.get();
+        OknoKrokowTest::SetUp();
         okno->Dane().SetMetoda(kmKreator);
     }
-    void TearDown() override { OknoKreatoraListy = nullptr; }
 
     TwzfmKreatorKrok* karta(TTypPodatnika osoba = tpPodatnik, int numer = 0)
     {
@@ -51,10 +46,6 @@ protected:
         Q_EMIT kwota(k, n)->OnExitControl(kwota(k, n));
     }
     static bool widoczny(TwzfmKreatorKrok* k, const char* n) { return !k->K<QWidget>(QLatin1String(n))->isHidden(); }
-
-    test::FakeServices uslugi;
-    test::TempProgramFolder folder;
-    std::unique_ptr<TfrmKreator> okno;
 };
 
 const char* const kZwolnione[] = {
