@@ -19,6 +19,7 @@
 #include "wizard/frm_kreator.h"
 #include "wizard/glowna_kreatora.h"
 #include "wizard/steps/ulgi_odliczenia.h"
+#include "wizard/steps/przycisk_usuwania_karty.h"
 #include "wizard/steps/wzorzec_kroku.h"
 #include "wizard/wzory_wygladu.h"
 
@@ -214,7 +215,7 @@ TfmKreatorKrok_InfODzieciach::TfmKreatorKrok_InfODzieciach(const KontekstKroku& 
     for (const char* n : {D "imgpytanie_1", D "imgpytanie_2"})
         connect(K<TVevavuButton>(QLatin1String(n)), &TVevavuButton::OnClick, this,
                 [] { glowna::ShowHelpWithParameter(QStringLiteral("wlasna_kwota_ulga_na_dziecko")); });
-    PrzyciskUsuwaniaKarty(*this, [this] {
+    PrzyciskUsunKarte(*this, [this] {
         const RozpoznanieUlg r = RozpoznajDeklaracjeUlg(*this);
         if (!r.zrodla)
             return;

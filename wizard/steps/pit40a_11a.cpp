@@ -3,6 +3,9 @@
 #include "data/procedury_podatkowe.h"
 #include "forms/look.h"
 #include "forms/vevavu_combo.h"
+#include "wizard/kontrolki_sum.h"
+#include "wizard/sumy_krokow.h"
+#include "wizard/steps/przycisk_usuwania_karty.h"
 #include "wizard/steps/wzorzec_kroku.h"
 #include "wizard/steps/zrodla_przychodow.h"
 
@@ -17,51 +20,53 @@ namespace {
 #define PD "fmKreatorKrok_Pit40A_11A_D"
 #define PG "fmKreatorKrok_Pit40A_40A_G"
 
+using N = nazwy::Pit40A_11A;
+
 const KontrolkaKroku kKontrolki[] = {
     {P "pan_wybor", kPanel, "", "", 0, 0, 760, 92, "top;tab=0"},
     {"kre_Koniec_lab_info1", kLabel, P "pan_wybor",
      "Aby wprowadzić dane z deklaracji PIT-40A/11A wybierz właściwą, w zależnosci którą posiadasz.", 16, 8, 720, 20,
      "bold"},
-    {P "ster_czy_pit40A", kRadio, P "pan_wybor", "posiadam deklarację w wersji PIT-40A", 24, 36, 400, 20, ""},
-    {P "ster_czy_pit11A", kRadio, P "pan_wybor", "posiadam deklarację w wersji PIT-11A", 24, 62, 400, 20, ""},
+    WierszKontrolki(N::ster_czy_pit40A, P "pan_wybor", "posiadam deklarację w wersji PIT-40A", 24, 36, 400, 20, ""),
+    WierszKontrolki(N::ster_czy_pit11A, P "pan_wybor", "posiadam deklarację w wersji PIT-11A", 24, 62, 400, 20, ""),
 
     {PD, kPanel, "", "", 0, 92, 760, 444, "top;tab=1;hidden"},
     {P "lab_przychod", kLabel, PD, "Przychód", 460, 6, 120, 20, "bold"},
     {P "lab_zaliczka", kLabel, PD, "Zaliczka", 600, 6, 120, 20, "bold"},
     {P "lab_emerytury", kLabel, PD, "Emerytury i renty (art. 34 ust. 7 ustawy)", 16, 32, 430, 20, ""},
-    {P "kom_pit36_37_emerytury_przychod", kComboFloat, PD, "", 460, 30, 130, 24, "dec=2"},
-    {P "kom_pit36_37_emerytury_zaliczka", kComboFloat, PD, "", 600, 30, 130, 24, "dec=0"},
+    WierszKontrolki(N::kom_pit36_37_emerytury_przychod, PD, "", 460, 30, 130, 24, "dec=2"),
+    WierszKontrolki(N::kom_pit36_37_emerytury_zaliczka, PD, "", 600, 30, 130, 24, "dec=0"),
     {P "lab_macierzynskie_26lat", kLabel, PD, "Zasiłki macierzyńskie – podatnik do ukończenia 26 lat", 16, 62, 430,
      20, ""},
-    {"kom_pit36_37_przych_macierzynskie_26lat", kComboFloat, PD, "", 460, 60, 130, 24, "dec=2"},
-    {"kom_pit36_37_zaliczki_macierzynskie_26lat", kComboFloat, PD, "", 600, 60, 130, 24, "dec=0"},
+    WierszKontrolki(N::kom_pit36_37_przych_macierzynskie_26lat, PD, "", 460, 60, 130, 24, "dec=2"),
+    WierszKontrolki(N::kom_pit36_37_zaliczki_macierzynskie_26lat, PD, "", 600, 60, 130, 24, "dec=0"),
     {P "lab_macierzynskie_senior", kLabel, PD,
      "Zasiłki macierzyńskie – kobieta po 60. lub mężczyzna po 65. roku życia", 16, 92, 430, 20, ""},
-    {"kom_pit36_37_przych_macierzynskie_senior", kComboFloat, PD, "", 460, 90, 130, 24, "dec=2"},
-    {"kom_pit36_37_zaliczki_macierzynskie_senior", kComboFloat, PD, "", 600, 90, 130, 24, "dec=0"},
+    WierszKontrolki(N::kom_pit36_37_przych_macierzynskie_senior, PD, "", 460, 90, 130, 24, "dec=2"),
+    WierszKontrolki(N::kom_pit36_37_zaliczki_macierzynskie_senior, PD, "", 600, 90, 130, 24, "dec=0"),
     {P "lab_macierzynskie_pozostale", kLabel, PD, "Pozostałe zasiłki macierzyńskie", 16, 122, 430, 20, ""},
-    {"kom_pit36_37_przych_macierzynskie_pozostale", kComboFloat, PD, "", 460, 120, 130, 24, "dec=2"},
-    {"kom_pit36_37_zaliczki_macierzynskie_pozostale", kComboFloat, PD, "", 600, 120, 130, 24, "dec=0"},
+    WierszKontrolki(N::kom_pit36_37_przych_macierzynskie_pozostale, PD, "", 460, 120, 130, 24, "dec=2"),
+    WierszKontrolki(N::kom_pit36_37_zaliczki_macierzynskie_pozostale, PD, "", 600, 120, 130, 24, "dec=0"),
     {P "lab_zasilki", kLabel, PD, "Zasiłki z ubezpieczenia społecznego inne niż macierzyńskie", 16, 152, 430, 20, ""},
-    {P "kom_pit36_37_zasilki_przychod", kComboFloat, PD, "", 460, 150, 130, 24, "dec=2"},
-    {P "kom_pit36_37_zasilki_zaliczka", kComboFloat, PD, "", 600, 150, 130, 24, "dec=0"},
+    WierszKontrolki(N::kom_pit36_37_zasilki_przychod, PD, "", 460, 150, 130, 24, "dec=2"),
+    WierszKontrolki(N::kom_pit36_37_zasilki_zaliczka, PD, "", 600, 150, 130, 24, "dec=0"),
     {P "lab_zwolnione", kLabel, PD, "Zasiłki macierzyńskie zwolnione od podatku:", 16, 186, 600, 20, "bold"},
     {P "lab_26lat_zwol", kLabel, PD, "ulga dla młodych (art. 21 ust. 1 pkt 148 ustawy)", 16, 212, 430, 20, ""},
-    {"kom_pit36_37_przych_macierzynskie_26lat_zwol", kComboFloat, PD, "", 460, 210, 130, 24, "dec=2"},
+    WierszKontrolki(N::kom_pit36_37_przych_macierzynskie_26lat_zwol, PD, "", 460, 210, 130, 24, "dec=2"),
     {P "lab_powrot_zwol", kLabel, PD, "ulga na powrót (art. 21 ust. 1 pkt 152 ustawy)", 16, 242, 430, 20, ""},
-    {"kom_pit36_37_przych_macierzynskie_powrot_zwol", kComboFloat, PD, "", 460, 240, 130, 24, "dec=2"},
+    WierszKontrolki(N::kom_pit36_37_przych_macierzynskie_powrot_zwol, PD, "", 460, 240, 130, 24, "dec=2"),
     {P "lab_dzieci_zwol", kLabel, PD, "ulga dla rodzin 4+ (art. 21 ust. 1 pkt 153 ustawy)", 16, 272, 430, 20, ""},
-    {"kom_pit36_37_przych_macierzynskie_dzieci_zwol", kComboFloat, PD, "", 460, 270, 130, 24, "dec=2"},
+    WierszKontrolki(N::kom_pit36_37_przych_macierzynskie_dzieci_zwol, PD, "", 460, 270, 130, 24, "dec=2"),
     {P "lab_senior_zwol", kLabel, PD, "ulga dla pracujących seniorów (art. 21 ust. 1 pkt 154 ustawy)", 16, 302, 430,
      20, ""},
-    {"kom_pit36_37_przych_macierzynskie_senior_zwol", kComboFloat, PD, "", 460, 300, 130, 24, "dec=2"},
+    WierszKontrolki(N::kom_pit36_37_przych_macierzynskie_senior_zwol, PD, "", 460, 300, 130, 24, "dec=2"),
     {P "lab_zwrot", kLabel, PD,
      "Kwota zwrotu (odliczenia) z art. 34 ust. 10-10b ustawy nieuwzględniona przez organ rentowy", 16, 336, 430, 36,
      "wrap"},
-    {P "kom_pit36_37_zwrot_art34_ust10_10b", kComboFloat, PD, "", 460, 340, 130, 24, "dec=2"},
+    WierszKontrolki(N::kom_pit36_37_zwrot_art34_ust10_10b, PD, "", 460, 340, 130, 24, "dec=2"),
     {P "lab_zwrot_zdrowotnej", kLabel, PD,
      "Zwrot odliczonej składki na ubezpieczenie zdrowotne otrzymany od organu rentowego", 16, 376, 430, 36, "wrap"},
-    {P "kom_pit36_37_zwrot_skladki_zdrowotnej_organ_rentowy", kComboFloat, PD, "", 460, 380, 130, 24, "dec=2"},
+    WierszKontrolki(N::kom_pit36_37_zwrot_skladki_zdrowotnej_organ_rentowy, PD, "", 460, 380, 130, 24, "dec=2"),
     {P "lab_skladka_zdrowotna", kLabel, PD, "Składka na ubezpieczenie zdrowotne pobrana przez organ rentowy", 16, 414,
      430, 20, ""},
     {P "kom_pit36_37_skladka_zdrowotna_art27b", kComboFloat, PD, "", 460, 412, 130, 24, "dec=2"},
@@ -75,7 +80,7 @@ const KontrolkaKroku kKontrolki[] = {
     {P "lab_do_zaplaty", kLabel, PG, "Kwota do zapłaty", 16, 94, 430, 20, ""},
     {P "ster_pit36_37_DO_ZAPLATY", kComboFloat, PG, "", 460, 92, 130, 24, "dec=0"},
     {P "lab_zaliczka_art_34_ust_7", kLabel, PG, "Zaliczka wraz z kwotą do zapłaty", 16, 124, 430, 20, ""},
-    {P "kom_pit36_37_emerytury_zaliczka_art_34_ust_7", kCalculator, PG, "", 460, 122, 130, 24, "dec=0"},
+    WierszKontrolki(N::kom_pit36_37_emerytury_zaliczka_art_34_ust_7, PG, "", 460, 122, 130, 24, "dec=0"),
 };
 
 // The amounts of the statement and the prefilled values that fill them.
@@ -158,7 +163,7 @@ public:
         for (int i = 0; i < 4; ++i)
             connect(K<TVevavuComboFloat>(QLatin1String(kZwolnione[i])), &TVevavuCombo::OnExitControl, this,
                     [this, i] { Podziel(i); });
-        PrzyciskUsuwaniaKarty(*this, [this] { UsunKarteZrodel(*this, TypPodatnika(), "ster_liczba_pit11A"); });
+        PrzyciskUsunKarte(*this, [this] { UsunKarteZrodel(*this, TypPodatnika(), "ster_liczba_pit11A"); });
     }
 
     QString GetNazwa() override
@@ -211,6 +216,14 @@ public:
         Rozliczenie();
         for (int i = 0; i < 4; ++i)
             Podziel(i);
+    }
+
+    // The statements' sums: the pensions and the health refund added to the tax.
+    void PrzepiszDoAktywnych() override
+    {
+        TwzfmKreatorKrok::PrzepiszDoAktywnych();
+        PrzepiszEmerytury(*this);
+        PrzepiszDoliczenieDoPodatku(*this);
     }
 
 private:

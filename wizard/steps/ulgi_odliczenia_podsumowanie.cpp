@@ -6,6 +6,7 @@
 #include "forms/vxt_report.h"
 #include "wizard/frm_kreator.h"
 #include "wizard/kreator_lista.h"
+#include "wizard/sumy_krokow.h"
 #include "wizard/steps/ulgi_odliczenia.h"
 #include "wizard/steps/wzorzec_kroku.h"
 
@@ -354,6 +355,7 @@ public:
                     ->SetAsBoolean(renta);
             }
         }
+        PrzepiszZwrotSwiadczen(*this);
     }
 
 private:

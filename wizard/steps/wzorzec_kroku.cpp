@@ -4,7 +4,6 @@
 #include "data/kreator_dane.h"
 #include "data/okno_glowne.h"
 #include "data/opcje_programu.h"
-#include "forms/look.h"
 #include "forms/vevavu_button.h"
 #include "forms/vevavu_combo.h"
 #include "forms/vxt_annex_list.h"
@@ -239,23 +238,6 @@ bool UsunKarte(TwzfmKreatorKrok& karta, TwzfmKreatorKrok& liczacy, QWidget* licz
             k->Save();
         }
     return usunieta;
-}
-
-TVevavuButton* PrzyciskUsuwaniaKarty(TwzfmKreatorKrok& karta, std::function<void()> usun)
-{
-    auto* b = new TVevavuButton(karta.pnlZawartoscNaglowek);
-    b->setObjectName(QStringLiteral("kre_DaneDotyczaceDzialalnGosp_ster_usun_karte"));
-    const ObrazkiPrzycisku obrazki = RysujPrzyciskZNapisem(QStringLiteral("Usuń kartę"));
-    b->SetPictureOff(obrazki.wylaczony);
-    b->SetPictureOn(obrazki.wlaczony);
-    b->SetPictureDisabled(obrazki.nieaktywny);
-    b->setGeometry(660, 10, 90, 23);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setToolTip(QStringLiteral("Usuń kartę"));
-    karta.lblNazwaKroku->setFixedWidth(640);
-    QObject::connect(b, &TVevavuButton::OnClick, &karta, std::move(usun));
-    b->show();
-    return b;
 }
 
 // ---------------------------------------------------------------- the report list

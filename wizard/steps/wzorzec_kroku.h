@@ -36,7 +36,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -161,9 +160,6 @@ void UsunKroki(TwzfmKreatorKrok& krok, std::span<const char* const> ramki);
 // card. False when the user said no.
 bool UsunKarte(TwzfmKreatorKrok& karta, TwzfmKreatorKrok& liczacy, QWidget* licznik,
                std::initializer_list<const char*> podkroki = {});
-// The header button "Usuń kartę" of a card the user may remove
-// ("kre_DaneDotyczaceDzialalnGosp_ster_usun_karte"); a click runs `usun`.
-TVevavuButton* PrzyciskUsuwaniaKarty(TwzfmKreatorKrok& karta, std::function<void()> usun);
 
 // ---------------------------------------------------------------- the report list
 

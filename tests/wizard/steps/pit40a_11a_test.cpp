@@ -4,13 +4,17 @@
 
 #include "calc/rejestr_klas.h"
 #include "data/kreator_dane.h"
+#include "data/deklaracje_lista.h"
 #include "forms/vevavu_combo.h"
+#include "forms/vxt_cell.h"
+#include "forms/vxt_report.h"
 #include "forms/vevavu_button.h"
 #include "tests/support/fake_services.h"
 #include "tests/wizard/steps/okno_krokow.h"
 #include "wizard/frm_kreator.h"
 #include "wizard/glowna_kreatora.h"
 #include "wizard/kreator_lista.h"
+#include "wizard/steps/wzorzec_kroku.h"
 #include "wizard/steps/zrodla_przychodow.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +99,17 @@ TEST_F(Pit40A11ATest, ThePit40ASettlementFollowsThePensionAmounts)
     EXPECT_DOUBLE_EQ(w.podatek, 1200);    // 12% of 40000 less 3600
     EXPECT_DOUBLE_EQ(w.doZaplaty, 200);
     EXPECT_DOUBLE_EQ(w.kalkulator, 1200);
+
+    // The statement's sums put the pension into the taxpayer's PIT-37: with
+    // PIT-11A the advance withheld, with PIT-40A the advance with the amount to pay.
+    ASSERT_TRUE(DodajZeznanie(*k, dPIT37, tpPodatnik));
+    TVXTReport* pit37 = okno->Deklaracje().GetReport(okno->Deklaracje().IndexOf(dPIT37, tpPodatnik));
+    k->PrzepiszDoAktywnych();
+    EXPECT_DOUBLE_EQ(pit37->GetCell(QStringLiteral("kom_pit37_doch_przych_emerytury"))->AsFloat(), 50000);
+    EXPECT_DOUBLE_EQ(pit37->GetCell(QStringLiteral("kom_pit37_doch_zaliczka_emerytury"))->AsFloat(), 1000);
+    k->K<TSCRadioButton>(QStringLiteral(P "ster_czy_pit40A"))->click();
+    k->PrzepiszDoAktywnych();
+    EXPECT_DOUBLE_EQ(pit37->GetCell(QStringLiteral("kom_pit37_doch_zaliczka_emerytury"))->AsFloat(), 1200);
 }
 
 TEST_F(Pit40A11ATest, TheExemptMaternityAmountsShareTheLimitTheLeftOneFirst)
