@@ -3,6 +3,7 @@
 #include "forms/vevavu_combo.h"
 #include "forms/vxt_cell.h"
 #include "forms/vxt_report.h"
+#include "wizard/kontrolki_sum.h"
 #include "wizard/steps/wzorzec_kroku.h"
 #include "wizard/steps/zrodla_przychodow.h"
 
@@ -69,15 +70,20 @@ void PokazPaneleSkladek(TwzfmKreatorKrok& krok, const char* prefiks, const char*
 // ---------------------------------------------------------------- social contributions
 
 #define SP "kre_OdliczenieSkladekSpolecznych_"
-#define SP_PANEL(forma, malz, tab, link)                                                                           \
-    {SP "pan_" forma "_ub_spol" malz, kPanel, "", "", 0, 100 + tab, 760, 64, "top;tab=" #tab},                       \
-        {SP "lab_" forma "_ub_spol" malz, kLabel, SP "pan_" forma "_ub_spol" malz, "", 16, 8, 680, 20, "bold"},    \
-        {SP "lab_" forma "_ub_spol_kwota" malz, kLabel, SP "pan_" forma "_ub_spol" malz, "Kwota składek:", 36, 38,  \
-         160, 20, ""},                                                                                             \
-        {SP "kom_" forma "_ub_spol" malz, kComboFloat, SP "pan_" forma "_ub_spol" malz, "", 200, 36, 140, 24,      \
-         "dec=2"},                                                                                                 \
-        {SP "link_numer_" #link, kButton, SP "pan_" forma "_ub_spol" malz, "", 350, 38, 20, 20,                     \
-         "hint=/jak-rozliczyc-pit/ubezpieczenie-spoleczne"}
+// The panel and amount of one return and person are named where the readers
+// of the contributions find them.
+#define SP_PANEL(f, m, tab, link)                                                                                 \
+    WierszKontrolki(nazwy::OdliczenieSkladekSpolecznych::pan_##f##_ub_spol##m, "", "", 0, 100 + tab, 760, 64,       \
+                    "top;tab=" #tab),                                                                             \
+        {SP "lab_" #f "_ub_spol" #m, kLabel, nazwy::OdliczenieSkladekSpolecznych::pan_##f##_ub_spol##m.nazwa, "",  \
+         16, 8, 680, 20, "bold"},                                                                                  \
+        {SP "lab_" #f "_ub_spol_kwota" #m, kLabel, nazwy::OdliczenieSkladekSpolecznych::pan_##f##_ub_spol##m.nazwa, \
+         "Kwota składek:", 36, 38, 160, 20, ""},                                                                   \
+        WierszKontrolki(nazwy::OdliczenieSkladekSpolecznych::kom_##f##_ub_spol##m,                                 \
+                        nazwy::OdliczenieSkladekSpolecznych::pan_##f##_ub_spol##m.nazwa, "", 200, 36, 140, 24,     \
+                        "dec=2"),                                                                                  \
+        {SP "link_numer_" #link, kButton, nazwy::OdliczenieSkladekSpolecznych::pan_##f##_ub_spol##m.nazwa, "", 350, \
+         38, 20, 20, "hint=/jak-rozliczyc-pit/ubezpieczenie-spoleczne"}
 
 const KontrolkaKroku kSpoleczne[] = {
     {SP "pan_info", kPanel, "", "", 0, 0, 760, 64, "top;tab=0"},
@@ -86,12 +92,12 @@ const KontrolkaKroku kSpoleczne[] = {
      "Składki społeczne od przychodów korzystających ze zwolnienia nie podlegają odliczeniu. Kwota składek "
      "zapłaconych będzie podlegała pomniejszeniu o tę ich część, która przypada na przychody zwolnione. ",
      44, 8, 690, 50, "wrap"},
-    SP_PANEL("pit36", "", 1, 1),
-    SP_PANEL("pit36", "_malz", 2, 2),
-    SP_PANEL("pit36L", "", 3, 3),
-    SP_PANEL("pit36L", "_malz", 4, 4),
-    SP_PANEL("pit28", "", 5, 5),
-    SP_PANEL("pit28", "_malz", 6, 6),
+    SP_PANEL(pit36, , 1, 1),
+    SP_PANEL(pit36, _malz, 2, 2),
+    SP_PANEL(pit36L, , 3, 3),
+    SP_PANEL(pit36L, _malz, 4, 4),
+    SP_PANEL(pit28, , 5, 5),
+    SP_PANEL(pit28, _malz, 6, 6),
 };
 
 #undef SP_PANEL
@@ -166,18 +172,22 @@ namespace {
         {ZD "lab_pit36_ub_zdr_kwota" malz, kLabel, ZD "pan_pit36_ub_zdr" malz, "Kwota składek:", 36, 38, 380, 20,  \
          ""},                                                                                                      \
         {ZD "kom_pit36_ub_zdr" malz, kComboFloat, ZD "pan_pit36_ub_zdr" malz, "", 420, 36, 140, 24, "dec=2"}
-// An entered amount and the result worked out of it.
-#define ZD_PANEL_WYNIK(forma, malz, tab, wynik)                                                                    \
-    {ZD "pan_" forma "_ub_zdr" malz, kPanel, "", "", 0, 100 + tab, 760, 92, "top;tab=" #tab},                       \
-        {ZD "lab_" forma "_ub_zdr" malz, kLabel, ZD "pan_" forma "_ub_zdr" malz, "", 16, 8, 680, 20, "bold"},       \
-        {ZD "lab_" forma "_ub_zdr_kwota" malz, kLabel, ZD "pan_" forma "_ub_zdr" malz,                            \
+// An entered amount and the result worked out of it; the result and its
+// panel are named where the readers of the contributions find them.
+#define ZD_PANEL_WYNIK(f, m, tab, wynik)                                                                          \
+    WierszKontrolki(nazwy::OdliczenieSkladekZdrowotnych::pan_##f##_ub_zdr##m, "", "", 0, 100 + tab, 760, 92,        \
+                    "top;tab=" #tab),                                                                             \
+        {ZD "lab_" #f "_ub_zdr" #m, kLabel, nazwy::OdliczenieSkladekZdrowotnych::pan_##f##_ub_zdr##m.nazwa, "", 16, \
+         8, 680, 20, "bold"},                                                                                      \
+        {ZD "lab_" #f "_ub_zdr_kwota" #m, kLabel, nazwy::OdliczenieSkladekZdrowotnych::pan_##f##_ub_zdr##m.nazwa,   \
          "Kwota zapłaconych składek:", 36, 38, 380, 20, ""},                                                       \
-        {ZD "ster_" forma "_ub_zdr" malz, kComboFloat, ZD "pan_" forma "_ub_zdr" malz, "", 420, 36, 140, 24,       \
-         "dec=2"},                                                                                                 \
-        {wynik, kLabel, ZD "pan_" forma "_ub_zdr" malz, "50% kwoty zapłaconych składek do odliczenia:", 36, 64,    \
-         380, 20, ""},                                                                                             \
-        {ZD "kom_" forma "_ub_zdr" malz, kCalculator, ZD "pan_" forma "_ub_zdr" malz, "", 420, 62, 140, 24,        \
-         "dec=2;readonly;disabled"}
+        {ZD "ster_" #f "_ub_zdr" #m, kComboFloat, nazwy::OdliczenieSkladekZdrowotnych::pan_##f##_ub_zdr##m.nazwa,   \
+         "", 420, 36, 140, 24, "dec=2"},                                                                           \
+        {wynik, kLabel, nazwy::OdliczenieSkladekZdrowotnych::pan_##f##_ub_zdr##m.nazwa,                            \
+         "50% kwoty zapłaconych składek do odliczenia:", 36, 64, 380, 20, ""},                                     \
+        WierszKontrolki(nazwy::OdliczenieSkladekZdrowotnych::kom_##f##_ub_zdr##m,                                  \
+                        nazwy::OdliczenieSkladekZdrowotnych::pan_##f##_ub_zdr##m.nazwa, "", 420, 62, 140, 24,      \
+                        "dec=2;readonly;disabled")
 
 const KontrolkaKroku kZdrowotne[] = {
     {ZD "pan_info", kPanel, "", "", 0, 0, 760, 150, "top;tab=0"},
@@ -194,10 +204,10 @@ const KontrolkaKroku kZdrowotne[] = {
      44, 8, 690, 136, "wrap"},
     ZD_PANEL_36("", 1),
     ZD_PANEL_36("_malz", 2),
-    ZD_PANEL_WYNIK("pit36L", "", 3, ZD "lab_pit36L_ub_zdr_limit"),
-    ZD_PANEL_WYNIK("pit36L", "_malz", 4, ZD "lab_pit36L_ub_zdr_limit_malz"),
-    ZD_PANEL_WYNIK("pit28", "", 5, ZD "lab_pit28_ub_zdr_wynik"),
-    ZD_PANEL_WYNIK("pit28", "_malz", 6, ZD "lab_pit28_ub_zdr_wynik_malz"),
+    ZD_PANEL_WYNIK(pit36L, , 3, ZD "lab_pit36L_ub_zdr_limit"),
+    ZD_PANEL_WYNIK(pit36L, _malz, 4, ZD "lab_pit36L_ub_zdr_limit_malz"),
+    ZD_PANEL_WYNIK(pit28, , 5, ZD "lab_pit28_ub_zdr_wynik"),
+    ZD_PANEL_WYNIK(pit28, _malz, 6, ZD "lab_pit28_ub_zdr_wynik_malz"),
 };
 
 #undef ZD_PANEL_36

@@ -1,6 +1,7 @@
 #include "data/kreator_dane.h"
 #include "data/parametry_podatkowe.h"
 #include "forms/vevavu_combo.h"
+#include "wizard/kontrolki_sum.h"
 #include "wizard/steps/wzorzec_kroku.h"
 
 #include <algorithm>
@@ -35,6 +36,11 @@ std::array<double, 7> PodzielLimitZwolnien(std::array<double, 7> kwoty, int k)
 #define WIERSZ(panel, nazwa, hint, top, h)                                                                         \
     {nazwa "_lab", kLabel, panel, hint, 16, top, 520, h, "wrap"},                                                  \
         {nazwa, kComboFloat, panel, "", 560, top, 150, 24, "dec=2"}
+// The same for the amounts the relief gathering and the guided transfer read,
+// named where those readers find them.
+#define WIERSZ_N(panel, czlon, hint, top, h)                                                                       \
+    {G "lab_" #czlon, kLabel, panel, hint, 16, top, 520, h, "wrap"},                                               \
+        WierszKontrolki(nazwy::Pit11_czG::czlon, panel, "", 560, top, 150, 24, "dec=2")
 #define RAZEM(panel, nazwa, hint, top, h)                                                                          \
     {nazwa "_lab", kLabel, panel, hint, 16, top, 520, h, "wrap;bold"},                                             \
         {nazwa, kCalculator, panel, "", 560, top, 150, 24, "dec=2;readonly"}
@@ -51,8 +57,10 @@ const KontrolkaKroku kKontrolki[] = {
     {G "kom_pit36_37_inne_przychod_2", kComboFloat, G "pan_czF", "", 560, 100, 150, 24, "dec=2"},
     {F "kom_pit36_37_inne_przychod_rodzaj_3", kMaskEdit, G "pan_czF", "", 16, 132, 520, 24, ""},
     {G "kom_pit36_37_inne_przychod_3", kComboFloat, G "pan_czF", "", 560, 132, 150, 24, "dec=2"},
-    RAZEM(G "pan_czF", G "kom_pit36_37_inne_przychod_razem", "Razem\r\nSuma kwot z poz.: 98, 100, 102 i 104.", 172,
-          40),
+    {G "lab_pit36_37_inne_przychod_razem", kLabel, G "pan_czF", "Razem\r\nSuma kwot z poz.: 98, 100, 102 i 104.",
+     16, 172, 520, 40, "wrap;bold"},
+    WierszKontrolki(nazwy::Pit11_czG::kom_pit36_37_inne_przychod_razem, G "pan_czF", "", 560, 172, 150, 24,
+                    "dec=2;readonly"),
 
     // Part G: revenues exempt under the four 0% reliefs.
     {G "pan_czG", kPanel, "", "", 0, 1, 760, 648, "top;tab=1"},
@@ -74,26 +82,26 @@ const KontrolkaKroku kKontrolki[] = {
           "uczniowskich oraz z zasiłków macierzyńskich, \r\no których mowa w art. 21 ust. 1 pkt 148 ustawy\r\n\r\n"
           "Należy wykazać kwot przychodu, do wysokości limitu zwolnienia\r\n",
           162, 84),
-    WIERSZ(G "pan_czG", G "kom_pit11_przy_praca_u26", "przychody ze stosunku pracy i stosunków pokrewnych\r\n", 252,
+    WIERSZ_N(G "pan_czG", kom_pit11_przy_praca_u26, "przychody ze stosunku pracy i stosunków pokrewnych\r\n", 252,
            24),
-    WIERSZ(G "pan_czG", G "kom_pit11_przy_umowy_u26", "przychody z umów zlecenia\r\n", 282, 24),
-    WIERSZ(G "pan_czG", G "kom_pit11_przy_umowy_praktyki",
+    WIERSZ_N(G "pan_czG", kom_pit11_przy_umowy_u26, "przychody z umów zlecenia\r\n", 282, 24),
+    WIERSZ_N(G "pan_czG", kom_pit11_przy_umowy_praktyki,
            "przychody z tytułu praktyk absolwenckich lub staży uczniowskich\r\n", 312, 24),
-    WIERSZ(G "pan_czG", G "kom_pit11_przy_zas_macierzynskie", "przychody z zasiłków macierzyńskich\r\n", 342, 24),
+    WIERSZ_N(G "pan_czG", kom_pit11_przy_zas_macierzynskie, "przychody z zasiłków macierzyńskich\r\n", 342, 24),
     RAZEM(G "pan_czG", GG "kom_pit11_przy_nie_razem",
           "Przychody ze stosunku pracy i stosunków pokrewnych, z umów zlecenia oraz z zasiłków macierzyńskich, "
           "\r\no których mowa w art. 21 ust. 1 pkt 152-154 ustawy.\r\n \r\nNależy wykazać kwotę przychodu, do "
           "wysokości limitu zwolnienia\r\n",
           380, 84),
-    WIERSZ(G "pan_czG", G "kom_pit11_przy_praca_nie", "przychody ze stosunku pracy i stosunków pokrewnych\r\n", 470,
+    WIERSZ_N(G "pan_czG", kom_pit11_przy_praca_nie, "przychody ze stosunku pracy i stosunków pokrewnych\r\n", 470,
            24),
-    WIERSZ(G "pan_czG", G "kom_pit11_przy_umowy_nie", "przychody z umów zlecenia\r\n", 500, 24),
-    WIERSZ(G "pan_czG", G "kom_pit11_przy_zas_macierzynskie_nie", "przychody z zasiłków macierzyńskich\r\n", 530,
+    WIERSZ_N(G "pan_czG", kom_pit11_przy_umowy_nie, "przychody z umów zlecenia\r\n", 500, 24),
+    WIERSZ_N(G "pan_czG", kom_pit11_przy_zas_macierzynskie_nie, "przychody z zasiłków macierzyńskich\r\n", 530,
            24),
-    {GG "kom_pit11_przy_nie_1", kRadio, G "pan_czG", "art. 21 ust. 1 pkt 152 ustawy", 36, 562, 300, 22, ""},
-    {GG "kom_pit11_przy_nie_2", kRadio, G "pan_czG", "art. 21 ust. 1 pkt 153 ustawy", 36, 584, 300, 22, ""},
-    {GG "kom_pit11_przy_nie_3", kRadio, G "pan_czG", "art. 21 ust. 1 pkt 154 ustawy", 36, 606, 300, 22, ""},
-    {GG "kom_pit11_przy_nie_brak", kRadio, G "pan_czG", "brak", 360, 562, 200, 22, ""},
+    WierszKontrolki(nazwy::Pit11_czG::przy_nie_1, G "pan_czG", "art. 21 ust. 1 pkt 152 ustawy", 36, 562, 300, 22),
+    WierszKontrolki(nazwy::Pit11_czG::przy_nie_2, G "pan_czG", "art. 21 ust. 1 pkt 153 ustawy", 36, 584, 300, 22),
+    WierszKontrolki(nazwy::Pit11_czG::przy_nie_3, G "pan_czG", "art. 21 ust. 1 pkt 154 ustawy", 36, 606, 300, 22),
+    WierszKontrolki(nazwy::Pit11_czG::przy_nie_brak, G "pan_czG", "brak", 360, 562, 200, 22),
 
     // Contributions and fees withheld by the payer.
     {G "pan_skladki", kPanel, "", "", 0, 2, 760, 112, "top;tab=2"},
@@ -121,13 +129,15 @@ const KontrolkaKroku kKontrolki[] = {
 };
 
 #undef WIERSZ
+#undef WIERSZ_N
 #undef RAZEM
 
 // The seven exempt amounts in share order.
 const char* const kZwolnione[7] = {
-    G "kom_pit11_przy_praca_u26",   G "kom_pit11_przy_umowy_u26", G "kom_pit11_przy_umowy_praktyki",
-    G "kom_pit11_przy_zas_macierzynskie", G "kom_pit11_przy_praca_nie", G "kom_pit11_przy_umowy_nie",
-    G "kom_pit11_przy_zas_macierzynskie_nie",
+    nazwy::Pit11_czG::kom_pit11_przy_praca_u26.nazwa,         nazwy::Pit11_czG::kom_pit11_przy_umowy_u26.nazwa,
+    nazwy::Pit11_czG::kom_pit11_przy_umowy_praktyki.nazwa,    nazwy::Pit11_czG::kom_pit11_przy_zas_macierzynskie.nazwa,
+    nazwy::Pit11_czG::kom_pit11_przy_praca_nie.nazwa,         nazwy::Pit11_czG::kom_pit11_przy_umowy_nie.nazwa,
+    nazwy::Pit11_czG::kom_pit11_przy_zas_macierzynskie_nie.nazwa,
 };
 
 const char* const kInnePrzychody[4] = {
@@ -137,8 +147,8 @@ const char* const kInnePrzychody[4] = {
     G "kom_pit36_37_inne_przychod_3",
 };
 
-const char* const kRadiaUlg[4] = {GG "kom_pit11_przy_nie_1", GG "kom_pit11_przy_nie_2", GG "kom_pit11_przy_nie_3",
-                                  GG "kom_pit11_przy_nie_brak"};
+const char* const kRadiaUlg[4] = {nazwy::Pit11_czG::przy_nie_1.nazwa, nazwy::Pit11_czG::przy_nie_2.nazwa,
+                                  nazwy::Pit11_czG::przy_nie_3.nazwa, nazwy::Pit11_czG::przy_nie_brak.nazwa};
 
 // Prefilled values in their order: amounts as floats, the three kinds as texts.
 struct WartoscPFR {

@@ -4,6 +4,7 @@
 #include "forms/vxt_annex_list.h"
 #include "forms/vxt_cell.h"
 #include "forms/vxt_report.h"
+#include "wizard/kontrolki_sum.h"
 #include "wizard/kreator_lista.h"
 #include "wizard/steps/wzorzec_kroku.h"
 
@@ -286,8 +287,8 @@ double ZebraneSkladki(const TwzfmKreatorKrok& krok, TTypPodatnika osoba)
                     suma += Kwota(*k, QLatin1String(n));
         }
     };
-    karty("fmKreatorKrok_Pit11", {"kre_Pit11_kom_pit11_skl_spol", "kre_Pit11_kom_pit11_skl_spol_u26",
-                                   "kre_Pit11_kom_pit11_skl_spol_u26_ponad_limit"});
+    karty(nazwy::Pit11::ramka, {nazwy::Pit11::kom_pit11_skl_spol.nazwa, nazwy::Pit11::kom_pit11_skl_spol_u26.nazwa,
+                                 nazwy::Pit11::kom_pit11_skl_spol_u26_ponad_limit.nazwa});
     karty("fmKreatorKrok_Pit11_czG", {"kre_Pit11_czG_kom_skl_ub_zdr"});
     struct KrokSkladek {
         const char* ramka;
@@ -295,8 +296,8 @@ double ZebraneSkladki(const TwzfmKreatorKrok& krok, TTypPodatnika osoba)
         const char* kwota;
     };
     const KrokSkladek skladki[] = {
-        {"fmKreatorKrok_OdliczenieSkladekSpolecznych", "kre_OdliczenieSkladekSpolecznych_pan_pit36_ub_spol",
-         "kre_OdliczenieSkladekSpolecznych_kom_pit36_ub_spol"},
+        {nazwy::OdliczenieSkladekSpolecznych::ramka, nazwy::OdliczenieSkladekSpolecznych::pan_pit36_ub_spol.nazwa,
+         nazwy::OdliczenieSkladekSpolecznych::kom_pit36_ub_spol.nazwa},
         {"fmKreatorKrok_OdliczenieSkladekZdrowotnych", "kre_OdliczenieSkladekZdrowotnych_pan_pit36_ub_zdr",
          "kre_OdliczenieSkladekZdrowotnych_kom_pit36_ub_zdr"},
     };
