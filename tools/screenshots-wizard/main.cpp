@@ -19,14 +19,14 @@
 // The action "LABELE" draws the step's label overlay instead of the window.
 // A step kept per form carries the form and person after "/":
 //   fmKreatorKrok_AktualizacjaIban/PIT-38/M:@PIT-38/M.kom_pit38_do_naplata=30
-// "+FORM" puts a return into the set before the step is made, "+FORM>ANNEX"
-// an attachment of it (copy 0); ".M" after either makes it the spouse's:
-//   fmKreatorKrok_OdliczeniaOdPodatku:+PIT-28.M,+PIT-28.M>PIT/O.M
 // A step found once per set is of no person: "FRAME//N". For steps that
 // follow earlier answers, "OTHER_FRAME.BOX" puts that step on the road first
 // (its key as above) and ticks its box, and "#N" gives the pictured step its
 // number (a card):
-//   fmKreatorKrok_DaneDotyczaceSpolek/PIT-28:+PIT-28,#1
+//   fmKreatorKrok_DaneDotyczaceSpolek/PIT-28:@PIT-28,#1
+// "@FORM>ANNEX" also adds the first copy of an attachment to it ("/M" after
+// the attachment makes it the spouse's):
+//   fmKreatorKrok_InformacjeWOT:malzonek_wybr=1,@PIT-36>PIT/WOT/M
 
 #include "calc/rejestr_klas.h"
 #include "tools/support/picture_files.h"
@@ -72,11 +72,12 @@ bool zapisz(QWidget& w, const QString& folder, const QString& nazwa)
     return tools::savePicture(tools::grabWidget(w), folder, nazwa);
 }
 
-// "FORM[/M][.CELL=VALUE]": the main form of the set (added when missing,
-// with what the set kept of it) and a cell of it written as the user types it.
+// "FORM[/M][>ANNEX[/M]][.CELL=VALUE]": the main form of the set (added when
+// missing, with what the set kept of it), the first copy of an attachment of
+// it, and a cell of the form written as the user types it.
 bool dodajFormularz(TfrmKreator& okno, const QString& opis)
 {
-    const QString forma = opis.section(QLatin1Char('.'), 0, 0);
+    const QString forma = opis.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('>'), 0, 0);
     const TDeklaracja d = TypDeklaracjiZNazwy(forma.section(QLatin1Char('/'), 0, 0));
     const TTypPodatnika osoba = forma.endsWith(QLatin1String("/M")) ? tpMalzonek : tpPodatnik;
     TDeklaracjeLista& lista = okno.Deklaracje();
@@ -89,6 +90,21 @@ bool dodajFormularz(TfrmKreator& okno, const QString& opis)
     if (i < 0) {
         QTextStream(stderr) << "no form " << forma << Qt::endl;
         return false;
+    }
+    const QString zalacznik = opis.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('>'), 1);
+    if (!zalacznik.isEmpty()) {
+        const bool malz = zalacznik.endsWith(QLatin1String("/M"));
+        const QString nazwa = malz ? zalacznik.chopped(2) : zalacznik;
+        TDeklaracja rodzaj = dNieznana;
+        for (int r = 1; r < LiczbaDeklaracji; ++r)
+            if (NazwyDeklaracji[r] == nazwa)
+                rodzaj = static_cast<TDeklaracja>(r);
+        if (rodzaj == dNieznana ||
+            (lista.AddAnnex(i, rodzaj, malz ? tpMalzonek : tpPodatnik, okno.EkranObliczen(), 0) < 0 &&
+             lista.IndexOfAnnex(i, rodzaj, malz ? tpMalzonek : tpPodatnik, 0) < 0)) {
+            QTextStream(stderr) << "no attachment " << zalacznik << " of " << forma << Qt::endl;
+            return false;
+        }
     }
     const QString przypisanie = opis.section(QLatin1Char('.'), 1);
     if (przypisanie.isEmpty())
@@ -124,32 +140,6 @@ bool wpisz(TwzfmKreatorKrok& krok, const QString& nazwa, const QString& tekst)
         return true;
     }
     return false;
-}
-
-// "PIT-37", "PIT-28.M", "PIT-36>PIT/WOT.M": a return of the set, or an
-// attachment (copy 0) of one.
-bool dodajZeznanie(TfrmKreator& okno, const QString& opis)
-{
-    auto rodzaj = [](const QString& s, TTypPodatnika& osoba) {
-        osoba = s.endsWith(QLatin1String(".M")) ? tpMalzonek : tpPodatnik;
-        const QString nazwa = osoba == tpMalzonek ? s.chopped(2) : s;
-        for (int d = 1; d < LiczbaDeklaracji; ++d)
-            if (NazwyDeklaracji[d] == nazwa)
-                return static_cast<TDeklaracja>(d);
-        return dNieznana;
-    };
-    TTypPodatnika osoba, osobaZalacznika;
-    const TDeklaracja forma = rodzaj(opis.section(QLatin1Char('>'), 0, 0), osoba);
-    if (forma == dNieznana)
-        return false;
-    TDeklaracjeLista& lista = okno.Deklaracje();
-    if (lista.IndexOf(forma, osoba) < 0 && lista.Add(forma, osoba, okno.EkranObliczen()) < 0)
-        return false;
-    if (!opis.contains(QLatin1Char('>')))
-        return true;
-    const TDeklaracja zalacznik = rodzaj(opis.section(QLatin1Char('>'), 1), osobaZalacznika);
-    return zalacznik != dNieznana &&
-           lista.AddAnnex(lista.IndexOf(forma, osoba), zalacznik, osobaZalacznika, okno.EkranObliczen(), 0) >= 0;
 }
 
 // Each named step of the program on a wizard window of the guided method.
@@ -190,11 +180,6 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
         // The payer method's step is its seed, on a set of that method.
         const bool platnik = ramka == QLatin1String("fmKreatorKrok_WyborPracodawcyPracownika");
         okno.SetMetoda(platnik ? kmPracodawca : kmKreator);
-        for (const QString& a : akcje)
-            if (a.startsWith(QLatin1Char('+')) && !dodajZeznanie(okno, a.mid(1))) {
-                QTextStream(stderr) << "no return " << a << Qt::endl;
-                wynik = 2;
-            }
         bool ok = true;
         okno.show();
         okno.Kroki().Start();
@@ -233,8 +218,8 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
         // answers: the returns asked for are put back.
         if (odpowiedzi)
             for (const QString& a : akcje)
-                if (a.startsWith(QLatin1Char('+')))
-                    dodajZeznanie(okno, a.mid(1));
+                if (a.startsWith(QLatin1Char('@')))
+                    ok = dodajFormularz(okno, a.mid(1)) && ok;
         const TTypPodatnika osoba = osobaKlucza(klucz);
         // Put in as a parent step puts it: made, loaded and given its defaults.
         if (okno.Kroki().IndexOfByNazwa(ramka) < 0)
@@ -253,7 +238,7 @@ int zapiszKroki(const QString& folder, const QStringList& ramki)
                     QTextStream(stderr) << "no edit " << a.section(QLatin1Char('~'), 0, 0) << " on " << ramka << Qt::endl;
                 ok = ok && wpisano;
             } else if (!a.contains(QLatin1Char('=')) && !a.startsWith(QLatin1Char('@')) &&
-                       !a.startsWith(QLatin1Char('+')) && !a.startsWith(QLatin1Char('#')) && !jestOdpowiedzia(a) &&
+                       !a.startsWith(QLatin1Char('#')) && !jestOdpowiedzia(a) &&
                        a != QLatin1String("LABELE")) {
                 auto* przycisk = okno.Kroki().CurrentFrame()->Kontrolka<QAbstractButton>(a);
                 if (przycisk)
