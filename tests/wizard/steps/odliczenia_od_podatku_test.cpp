@@ -264,3 +264,25 @@ TEST_F(OdliczeniaTest, APit36LDoneeOffersSchoolsAndOtherActsOnlyAndNamesItsPerso
 
 #undef OP
 #undef DO
+
+TEST_F(OdliczeniaTest, RemovingADoneeCardLowersTheDoneeCountAndRenumbersTheCardsBehindIt)
+{
+    dodaj(dPIT37);
+    dodajZalacznik(dPIT37, tpPodatnik, dPITO, tpPodatnik, 0);
+    auto* liczba = krokZrodel()->K<TSCIntSpinEdit>(
+        QStringLiteral("kre_ZrodlaUlgOdliczen_ster_pitO_liczba_obdarowanych_pit36_37_28"));
+    liczba->SetIntValue(3);
+    const char* nazwy[] = {"Pierwszy", "Drugi", "Trzeci"};
+    for (int n = 0; n < 3; ++n)
+        obdarowany(dPIT37, tpPodatnik, n, nazwy[n], "szkoly", 100)->Save();
+    uslugi.messages.answers.push_back({2, {}}); // "Nie": nothing changes
+    TwzfmKreatorKrok* drugi = krok(kObdarowany, tpPodatnik, dPIT37, 1);
+    auto* usun = drugi->K<TVevavuButton>(QStringLiteral("kre_DaneDotyczaceDzialalnGosp_ster_usun_karte"));
+    usun->Click();
+    EXPECT_EQ(liczba->IntValue(), 3);
+    EXPECT_EQ(drugi->Numer(), 1);
+    uslugi.messages.answers.push_back({1, {}}); // "Tak"
+    usun->Click();
+    EXPECT_EQ(liczba->IntValue(), 2);
+    EXPECT_EQ(krok(kObdarowany, tpPodatnik, dPIT37, 1)->Nazwa(), QStringLiteral("Trzeci (PIT-37)"));
+}
