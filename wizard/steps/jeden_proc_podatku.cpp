@@ -198,9 +198,10 @@ TfmKreatorKrok_1ProcPodatku::TfmKreatorKrok_1ProcPodatku(const KontekstKroku& k)
     PodlaczWejscie(PoleKRS(), [this] { KRSWejscie(); });
     connect(PoleKRS(), &TVevavuCombo::OnExit, this, [this] { KRSWyjscie(); });
     connect(PoleKRS(), &TVevavuCombo::OnCloseUp, this, [this] { KRSZListy(); });
-    if (QLineEdit* e = PoleCelu()->lineEdit())
+    FCel = PoleCelu();
+    if (QLineEdit* e = FCel->lineEdit())
         e->installEventFilter(this);
-    PoleCelu()->installEventFilter(this);
+    FCel->installEventFilter(this);
     PodlaczKlik(dwuklik, [] { glowna::dopiszStatySciezkaKlik(QStringLiteral("kreator_klik_krs")); });
     PodlaczKlik(dwuklik, [this] {
         const OpcjeProgramu& o = opcje();
@@ -748,7 +749,7 @@ void TfmKreatorKrok_1ProcPodatku::wstawKRSHelpowy(const QString& krs)
 
 bool TfmKreatorKrok_1ProcPodatku::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == PoleCelu()->lineEdit() || watched == PoleCelu()) {
+    if (FCel && (watched == FCel->lineEdit() || watched == FCel)) {
         if (event->type() == QEvent::KeyPress) {
             const QString tekst = static_cast<QKeyEvent*>(event)->text();
             if (!tekst.isEmpty() && !KlawiszCelu(tekst.front()))

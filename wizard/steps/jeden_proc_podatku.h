@@ -11,6 +11,8 @@
 
 #include "wizard/krok_kreatora.h"
 
+#include <QPointer>
+
 class QComboBox;
 class QLabel;
 
@@ -72,6 +74,7 @@ private:
 
     QString dotychczasowyKRS;
     bool FPrzegladarka = false;
+    QPointer<TSCCombobox> FCel; // the goal field, whose keys are filtered
 };
 
 } // namespace davevo

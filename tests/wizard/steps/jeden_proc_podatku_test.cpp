@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <map>
@@ -469,6 +470,13 @@ TEST_F(JedenProcentKrokTest, OnlyLettersDigitsAndBlanksGoIntoARestrictedGoal)
     o().opcje_oppCelCzyAlphaNumericWithSpace = true;
     for (const auto& [znak, dozwolony] : znaki)
         EXPECT_EQ(k->KlawiszCelu(znak), dozwolony) << int(znak.unicode());
+    // Typed into the field: the dropped key never reaches it.
+    k->PoleCelu()->SetText(QString());
+    for (const QString& klawisz : {QStringLiteral("a"), QStringLiteral("-"), QStringLiteral("1")}) {
+        QKeyEvent zdarzenie(QEvent::KeyPress, 0, Qt::NoModifier, klawisz);
+        QCoreApplication::sendEvent(k->PoleCelu()->lineEdit(), &zdarzenie);
+    }
+    EXPECT_EQ(k->Cel(), QStringLiteral("a1"));
     o().opcje_oppCelCzyAlphaNumericWithSpace = false;
     EXPECT_TRUE(k->KlawiszCelu(QLatin1Char('-')));
 }
