@@ -70,6 +70,25 @@ void ZapiszMiesiace(TVXTReport* raport, const char* przed, const Miesiace& kwoty
         ZapiszKwote(*raport, QLatin1String(przed) + QString::number(m), kwoty[static_cast<std::size_t>(m - 1)]);
 }
 
+// An annual sum of both persons: on PIT-36 the taxpayer's cell and its
+// "_malz" twin of the joint return, on PIT-36L each person's own return
+// under the same cell.
+void ZapiszRoczne(const TwzfmKreatorKrok& krok, TDeklaracja forma, double T, double S, const char* komorka36,
+                  const char* komorka36L)
+{
+    if (forma == dPIT36) {
+        if (TVXTReport* pit36 = RaportOsoby(krok, dPIT36, tpPodatnik)) {
+            ZapiszKwote(*pit36, QLatin1String(komorka36), T);
+            ZapiszKwote(*pit36, QLatin1String(komorka36) + QLatin1String("_malz"), S);
+        }
+        return;
+    }
+    if (TVXTReport* p = RaportOsoby(krok, dPIT36L, tpPodatnik))
+        ZapiszKwote(*p, QLatin1String(komorka36L), T);
+    if (TVXTReport* p = RaportOsoby(krok, dPIT36L, tpMalzonek))
+        ZapiszKwote(*p, QLatin1String(komorka36L), S);
+}
+
 // The host of the payer-statement sums and its form word.
 struct Gospodarz {
     TVXTReport* raport;
@@ -176,17 +195,7 @@ void PrzepiszZaliczkiDzialalnosci(const TwzfmKreatorKrok& AKrok)
                 : 12 * Kwota(k, N::kom_pit36_36L_podatek_art44_ust1_nalezna_jedna);
             (k.TypPodatnika() == tpPodatnik ? T : S) += roczna;
         });
-        if (forma == dPIT36) {
-            if (TVXTReport* pit36 = RaportOsoby(AKrok, dPIT36, tpPodatnik)) {
-                ZapiszKwote(*pit36, QStringLiteral("kom_pit36_doch_dzialanosc_zaliczka"), T);
-                ZapiszKwote(*pit36, QStringLiteral("kom_pit36_doch_dzialanosc_zaliczka_malz"), S);
-            }
-        } else {
-            if (TVXTReport* p = RaportOsoby(AKrok, dPIT36L, tpPodatnik))
-                ZapiszKwote(*p, QStringLiteral("kom_pit36l_doch_dzialanosc_zaliczka"), T);
-            if (TVXTReport* p = RaportOsoby(AKrok, dPIT36L, tpMalzonek))
-                ZapiszKwote(*p, QStringLiteral("kom_pit36l_doch_dzialanosc_zaliczka"), S);
-        }
+        ZapiszRoczne(AKrok, forma, T, S, "kom_pit36_doch_dzialanosc_zaliczka", "kom_pit36l_doch_dzialanosc_zaliczka");
     }
 }
 
@@ -314,17 +323,7 @@ void PrzepiszZaliczkiRolne(const TwzfmKreatorKrok& AKrok)
                 S += SumaMiesiecy(k, pit36 ? Kwoty::kom_pit36_doch_zaliczka_dzialy_nalezna_malz
                                            : Kwoty::kom_pit36L_doch_zaliczka_dzialy_nalezna_malz);
         });
-        if (forma == dPIT36) {
-            if (TVXTReport* pit36 = RaportOsoby(AKrok, dPIT36, tpPodatnik)) {
-                ZapiszKwote(*pit36, QStringLiteral("kom_pit36_doch_zaliczka_rolna"), T);
-                ZapiszKwote(*pit36, QStringLiteral("kom_pit36_doch_zaliczka_rolna_malz"), S);
-            }
-        } else {
-            if (TVXTReport* p = RaportOsoby(AKrok, dPIT36L, tpPodatnik))
-                ZapiszKwote(*p, QStringLiteral("kom_pit36L_doch_zaliczka_rolna"), T);
-            if (TVXTReport* p = RaportOsoby(AKrok, dPIT36L, tpMalzonek))
-                ZapiszKwote(*p, QStringLiteral("kom_pit36L_doch_zaliczka_rolna"), S);
-        }
+        ZapiszRoczne(AKrok, forma, T, S, "kom_pit36_doch_zaliczka_rolna", "kom_pit36L_doch_zaliczka_rolna");
     }
 }
 
