@@ -7,7 +7,6 @@ namespace davevo {
 namespace {
 
 const QString R = QStringLiteral("kom_pitO_");
-const QString PitO = QStringLiteral("PIT/O");
 
 // Who an element is left out for: linear (L) and lump-sum (R) returns.
 enum Poza { Zawsze = 0, BezL = 1, BezR = 2, BezLR = 3 };
@@ -80,23 +79,11 @@ QString TPit_O_XML::NazwaPlikuXML()
            QLatin1Char('_') + S(R + "nazwisko_podatnik");
 }
 
-std::vector<ReportSource*> TPit_O_XML::kopie() const
-{
-    std::vector<ReportSource*> wynik;
-    ReportSource* glowny = AktywnaDeklaracja->MasterReport();
-    if (!glowny)
-        return {AktywnaDeklaracja};
-    for (int i = 0; i < glowny->AnnexCount(); ++i)
-        if (glowny->Annex(i)->ReportName() == PitO)
-            wynik.push_back(glowny->Annex(i));
-    return wynik;
-}
-
 double TPit_O_XML::Suma(const QString& komorka) const
 {
     ReportSource* glowny = AktywnaDeklaracja->MasterReport();
     double suma = 0;
-    for (ReportSource* k : kopie())
+    for (ReportSource* k : Kopie(true))
         if (!glowny || k->TypeTag() == glowny->TypeTag())
             suma += k->AsFloat(komorka);
     return suma;
@@ -106,7 +93,7 @@ int TPit_O_XML::SumaLiczb(const QString& komorka) const
 {
     ReportSource* glowny = AktywnaDeklaracja->MasterReport();
     int suma = 0;
-    for (ReportSource* k : kopie())
+    for (ReportSource* k : Kopie(true))
         if (!glowny || k->TypeTag() == glowny->TypeTag())
             suma += k->AsInteger(komorka);
     return suma;
@@ -139,7 +126,7 @@ void TPit_O_XML::GenerujXML()
         }
     }
     if (darowizny) {
-        for (ReportSource* kopia : kopie()) {
+        for (ReportSource* kopia : Kopie(true)) {
             for (int i = 1; i <= LimitDarczyncowPITO; ++i) {
                 const QString n = QString::number(i);
                 const QString nazwa = kopia->AsString(R + "nazwa_darowizna" + n);
@@ -206,7 +193,7 @@ void TPit_O_XML::DodajDzieci(xml::Element p)
     const QString glowny = NazwaGlownego();
     const bool skala = grupa() == Grupa::Skala;
     const bool bezMalzonka = glowny == QLatin1String("PIT-28") || glowny == QLatin1String("PIT-36L");
-    for (ReportSource* kopia : kopie()) {
+    for (ReportSource* kopia : Kopie(true)) {
         for (int i = 1; i <= LimitDzieciPITO; ++i) {
             const QString n = QString::number(i);
             const QString pesel = kopia->AsString(R + "pesel_dziecko" + n);

@@ -20,7 +20,6 @@ public:
 private:
     enum class Grupa { Skala, Liniowy, Ryczalt };
     Grupa grupa() const;
-    std::vector<ReportSource*> kopie() const; // every PIT/O of the main form, in list order
     double Suma(const QString& komorka) const; // over the copies of the main form's person
     int SumaLiczb(const QString& komorka) const;
     void DodajDzieci(xml::Element pozycje);
