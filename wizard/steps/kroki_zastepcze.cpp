@@ -8,14 +8,8 @@ namespace davevo {
 namespace {
 
 const KrokZastepczy kZastepcze[] = {
-    {"fmKreatorKrok_Pit11", "PIT-11 ({n})"},
-    {"fmKreatorKrok_KontrolaKosztowUP", "Koszty uzyskania przychodów"},
-    {"fmKreatorKrok_Pit8C", "PIT-8C ({n})"},
-    {"fmKreatorKrok_Pit8C_czE", "PIT-8C – część E ({n})"},
     {"fmKreatorKrok_InformacjeDodatkowe", "Informacje dodatkowe"},
-    {"fmKreatorKrok_NajemPrywatny", "Najem prywatny"},
     {"fmKreatorKrok_DzialySpecjalneProdukcjiRolnej", "Działy specjalne produkcji rolnej"},
-    {"fmKreatorKrok_KwotyPrzychodow", "Przychody, koszty i zaliczki"},
     {"fmKreatorKrok_KwotyRyczaltu", "Przychody opodatkowane ryczałtem"},
     {"fmKreatorKrok_ZrodlaPrzychodowDzieci", "Źródła przychodów dzieci"},
     {"fmKreatorKrok_UmowyOUnikaniuPodwOpodatk", "Dochody z zagranicy"},
@@ -23,7 +17,6 @@ const KrokZastepczy kZastepcze[] = {
     {"fmKreatorKrok_ZrodlaUlgOdliczen", "Skontroluj ulgi i odliczenia"},
     {"fmKreatorKrok_Odliczenia", "Odliczenia"},
     {"fmKreatorKrok_OdliczenieKosztowBadawczych", "Ulga badawczo-rozwojowa"},
-    {"fmKreatorKrok_StawkaPodatkuPit38", "Stawka podatku PIT-38"},
     {"fmKreatorKrok_KwotyZwiekszajacePodstaweOpodatkowania", "Zwiększenie podstawy opodatkowania"},
     {"fmKreatorKrok_InformacjeDluznicyWierzyciele", "Informacje o dłużnikach i wierzycielach"},
     {"fmKreatorKrok_DoliczeniaDoPodatkuRyczaltu", "Doliczenia"},

@@ -202,7 +202,7 @@ void UsunKroki(TwzfmKreatorKrok& krok, std::initializer_list<const char*> ramki)
 }
 
 bool UsunKarte(TwzfmKreatorKrok& karta, TwzfmKreatorKrok& liczacy, QWidget* licznik,
-               std::initializer_list<const char*> podkroki)
+               std::initializer_list<const char*> podkroki, bool zostan)
 {
     TKreatorLista& lista = karta.Kroki();
     // The sub-steps take the numbers their cards will have: the removed
@@ -231,7 +231,7 @@ bool UsunKarte(TwzfmKreatorKrok& karta, TwzfmKreatorKrok& liczacy, QWidget* licz
     }
     for (auto& [k, stary] : przenumerowane)
         k->Save();
-    const bool usunieta = lista.UsunDynamicznaKarte(karta.ListIndex(), liczacy.ListIndex(), licznik, false);
+    const bool usunieta = lista.UsunDynamicznaKarte(karta.ListIndex(), liczacy.ListIndex(), licznik, zostan);
     if (!usunieta)
         for (auto& [k, stary] : przenumerowane) {
             k->SetNumer(stary);

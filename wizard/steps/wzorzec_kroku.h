@@ -158,8 +158,10 @@ void UsunKroki(TwzfmKreatorKrok& krok, std::span<const char* const> ramki);
 // step. The card's numbered sub-steps (`podkroki`: frame names; same number,
 // person and form) are numbered again with it, so each keeps following its
 // card. False when the user said no.
+// With `zostan` the wizard stays where it is afterwards, else it goes on to
+// the next step.
 bool UsunKarte(TwzfmKreatorKrok& karta, TwzfmKreatorKrok& liczacy, QWidget* licznik,
-               std::initializer_list<const char*> podkroki = {});
+               std::initializer_list<const char*> podkroki = {}, bool zostan = false);
 
 // ---------------------------------------------------------------- the report list
 

@@ -283,7 +283,7 @@ bool UsunKarteZrodel(TwzfmKreatorKrok& karta, TTypPodatnika osoba, const char* l
         return false;
     auto* liczba = zrodla->Kontrolka<TSCIntSpinEdit>(NazwaKontrolkiZrodel(osoba == tpMalzonek, QLatin1String(licznik)));
     if (karta.Name() == QLatin1String("fmKreatorKrok_Pit11"))
-        return UsunKarte(karta, *zrodla, liczba, {"fmKreatorKrok_Pit11_czG"});
+        return UsunKarte(karta, *zrodla, liczba, {"fmKreatorKrok_Pit11_czG"}, true);
     if (karta.Name() == QLatin1String("fmKreatorKrok_Pit8C"))
         return UsunKarte(karta, *zrodla, liczba, {"fmKreatorKrok_Pit8C_czE"});
     return UsunKarte(karta, *zrodla, liczba);

@@ -85,8 +85,9 @@ OdpowiedziZrodel OdczytajZrodla(const TwzfmKreatorKrok* krokZrodel);
 // The removal of a counted card (PIT-11, PIT-40A/11A, PIT-8C) of a person:
 // the count on that person's income-source step is lowered and the road
 // rebuilt behind it. `licznik` is "ster_liczba_pit11", "ster_liczba_pit11A"
-// or "ster_liczba_pit8C_czFG". False when the user said no or there is no
-// such step.
+// or "ster_liczba_pit8C_czFG". The wizard stays on its step after a PIT-11
+// card and goes on after the others. False when the user said no or there
+// is no such step.
 bool UsunKarteZrodel(TwzfmKreatorKrok& karta, TTypPodatnika osoba, const char* licznik);
 
 // The frame both income-source steps are made of.

@@ -10,6 +10,7 @@
 #include "data/kreator_dane.h"
 #include "data/okno_glowne.h"
 #include "data/opcje_programu.h"
+#include "forms/vevavu_button.h"
 #include "forms/vevavu_combo.h"
 #include "forms/vxt_annex_list.h"
 #include "forms/vxt_cell.h"
@@ -500,6 +501,26 @@ TEST_F(DrogaTest, ARemovedPit11CardLowersTheCountAndTheRoadKeepsOneCardFewer)
             karty << k;
     EXPECT_EQ(karty, (QStringList{klucz("Pit11", dNieznana, tpPodatnik, 0), klucz("Pit11_czG", dNieznana, tpPodatnik, 0),
                                   klucz("Pit11", dNieznana, tpPodatnik, 1), klucz("Pit11_czG", dNieznana, tpPodatnik, 1)}));
+}
+
+TEST_F(DrogaTest, ACardsRemoveButtonStaysOnTheIncomeSourcesAfterAPit11AndGoesOnAfterAPit8C)
+{
+    policz(kRamkaZrodlaPrzychodow, tpPodatnik, "ster_liczba_pit11", 2);
+    policz(kRamkaZrodlaPrzychodow, tpPodatnik, "ster_liczba_pit8C_czFG", 2);
+    dalejZeZrodel();
+    auto usun = [&](const char* ramka, TDeklaracja forma) {
+        TwzfmKreatorKrok* karta = lista().GetFrame(lista().IndexOf(QLatin1String(ramka), tpPodatnik, forma, 1));
+        ASSERT_NE(karta, nullptr) << ramka;
+        uslugi.messages.answers.push_back({1, {}});
+        karta->K<TVevavuButton>(QStringLiteral("kre_DaneDotyczaceDzialalnGosp_ster_usun_karte"))->Click();
+    };
+    usun("fmKreatorKrok_Pit11", dNieznana);
+    EXPECT_EQ(OdczytajZrodla(krok(kRamkaZrodlaPrzychodow)).pit11, 1);
+    EXPECT_EQ(lista().CurrentFrame()->Name(), QLatin1String(kRamkaZrodlaPrzychodow));
+    usun("fmKreatorKrok_Pit8C", dPIT38);
+    EXPECT_EQ(OdczytajZrodla(krok(kRamkaZrodlaPrzychodow)).pit8C, 1);
+    EXPECT_EQ(lista().CurrentFrame()->XMLNazwa(), klucz("Pit11", dNieznana, tpPodatnik, 0));
+    EXPECT_LT(lista().IndexOf(QStringLiteral("fmKreatorKrok_Pit8C_czE"), tpPodatnik, dPIT38, 1), 0);
 }
 
 // ---------------------------------------------------------------- the pattern
