@@ -13,7 +13,6 @@ const KrokZastepczy kZastepcze[] = {
     {"fmKreatorKrok_KwotyRyczaltu", "Przychody opodatkowane ryczałtem"},
     {"fmKreatorKrok_ZrodlaPrzychodowDzieci", "Źródła przychodów dzieci"},
     {"fmKreatorKrok_UmowyOUnikaniuPodwOpodatk", "Dochody z zagranicy"},
-    {"fmKreatorKrok_PrzychodyZwolnione", "Przychody zwolnione"},
     {"fmKreatorKrok_ZrodlaUlgOdliczen", "Skontroluj ulgi i odliczenia"},
     {"fmKreatorKrok_Odliczenia", "Odliczenia"},
     {"fmKreatorKrok_OdliczenieKosztowBadawczych", "Ulga badawczo-rozwojowa"},

@@ -4,6 +4,7 @@
 #include "forms/vxt_report.h"
 #include "wizard/kreator_lista.h"
 #include "wizard/steps/karty_przychodow.h"
+#include "wizard/sumy_krokow.h"
 #include "wizard/steps/wzorzec_kroku.h"
 #include "wizard/steps/zrodla_przychodow.h"
 
@@ -467,6 +468,9 @@ public:
                                                                                         : QLatin1String("_pod"))))
                 zapisz(dPIT36L, osoba, "kom_pit36L_doch_przych_rolna", QLatin1String("kom_pit36L_doch_przych_rolna") + m);
         }
+        PrzepiszPrzychodPit39(*this);
+        PrzepiszZaliczkiRolne(*this);
+        PrzepiszZaliczkiMiesieczneDzialalnosci(*this);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/text/number_text.h"
 #include "wizard/steps/karty_przychodow.h"
 #include "wizard/steps/przycisk_usuwania_karty.h"
+#include "wizard/sumy_krokow.h"
 #include "wizard/steps/wzorzec_kroku.h"
 #include "wizard/steps/zrodla_przychodow.h"
 
@@ -242,7 +243,12 @@ public:
         PrzeliczDochody();
     }
 
-    void PrzepiszDoAktywnych() override { TwzfmKreatorKrok::PrzepiszDoAktywnych(); }
+    void PrzepiszDoAktywnych() override
+    {
+        TwzfmKreatorKrok::PrzepiszDoAktywnych();
+        PrzepiszEmerytury(*this);
+        PrzepiszRentyZagraniczne(*this);
+    }
 
 private:
     // An income: the revenues of its lines less their costs.

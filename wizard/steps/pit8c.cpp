@@ -8,6 +8,7 @@
 #include "forms/vxt_report.h"
 #include "wizard/steps/karty_przychodow.h"
 #include "wizard/steps/przycisk_usuwania_karty.h"
+#include "wizard/sumy_krokow.h"
 #include "wizard/steps/wzorzec_kroku.h"
 #include "wizard/steps/zrodla_przychodow.h"
 
@@ -145,7 +146,12 @@ public:
         PrzeliczRazem();
     }
 
-    void PrzepiszDoAktywnych() override { TwzfmKreatorKrok::PrzepiszDoAktywnych(); }
+    void PrzepiszDoAktywnych() override
+    {
+        TwzfmKreatorKrok::PrzepiszDoAktywnych();
+        PrzepiszPit38Pit8C(*this);
+        PrzepiszPit38Inne(*this);
+    }
 
 private:
     // The totals of rows 1 to 6, and the income or loss of the total.
@@ -262,7 +268,12 @@ public:
         PrzeliczInneKoszty();
     }
 
-    void PrzepiszDoAktywnych() override { TwzfmKreatorKrok::PrzepiszDoAktywnych(); }
+    void PrzepiszDoAktywnych() override
+    {
+        TwzfmKreatorKrok::PrzepiszDoAktywnych();
+        PrzepiszPit38Inne(*this);
+        PrzepiszPit38SprzedazSpolek(*this);
+    }
 
 private:
     // Each row gives its income or its loss, to the exempt totals when

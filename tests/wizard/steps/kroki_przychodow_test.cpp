@@ -15,6 +15,7 @@
 #include "wizard/glowna_kreatora.h"
 #include "wizard/kreator_lista.h"
 #include "wizard/steps/kontrola_kosztow.h"
+#include "wizard/steps/przychody_zwolnione.h"
 #include "wizard/steps/wzorzec_kroku.h"
 #include "wizard/steps/zrodla_przychodow.h"
 
@@ -514,6 +515,66 @@ TEST_F(KrokiPrzychodowTest, Pit38RatesAreAskedAndWrittenOnlyForThePanelsShown)
 #undef P8
 
 // ---------------------------------------------------------------- private rental
+
+// ---------------------------------------------------------------- exempt revenue
+
+TEST(UlgiZwolnien, TheEditedAmountStaysAndTheOthersGiveWayInTheirOrder)
+{
+    struct Przypadek {
+        const char* opis;
+        double dostepna;
+        KwotyUlgZwolnien przed;
+        int edytowana;
+        KwotyUlgZwolnien po;
+    } przypadki[] = {
+        {"return left, 4+ cut, senior nothing", 10000, {6000, 7000, 3000}, 0, {6000, 4000, 0}},
+        {"senior above the limit takes it all", 10000, {6000, 4000, 12000}, 2, {0, 0, 10000}},
+        {"room for all", 10000, {2000, 3000, 4000}, 1, {2000, 3000, 4000}},
+        {"the 4+ edited: return first, then senior", 10000, {5000, 6000, 5000}, 1, {4000, 6000, 0}},
+        {"nothing available", 0, {100, 200, 300}, 0, {0, 0, 0}},
+    };
+    for (const Przypadek& p : przypadki) {
+        KwotyUlgZwolnien k = p.przed;
+        OpuscKwoteUlgi(p.dostepna, k, p.edytowana);
+        EXPECT_EQ(k, p.po) << p.opis;
+    }
+    EXPECT_DOUBLE_EQ(KwotaMaxUlgi(10000, {3000, 2000, 0}, 2), 5000);
+    EXPECT_DOUBLE_EQ(KwotaMaxUlgi(10000, {3000, 9000, 0}, 0), 1000);
+}
+
+#define PZ "kre_PrzychodyZwolnione_"
+
+TEST_F(KrokiPrzychodowTest, ExemptRevenueStepNamesItsReturnAndShowsOnlyTheClaimedReliefs)
+{
+    zMalzonkiem();
+    zrodla(tpMalzonek, {}, {{"ster_liczba_pit11", 1}});
+    TwzfmKreatorKrok* z = wstaw("fmKreatorKrok_PrzychodyZwolnione", tpMalzonek, dPIT28);
+    ASSERT_TRUE(DodajZeznanie(*z, dPIT28, tpMalzonek));
+    z->Init();
+    EXPECT_EQ(z->Nazwa(), QStringLiteral("Przychody zwolnione małżonka (PIT-28)"));
+    EXPECT_EQ(z->K<TSCLabel>(PZ "lab_pit36_36L_28_ulga_przychod_pozostale")->text(),
+              QStringLiteral("Łączna kwota dodatkowych ulg dla małżonka wynosi:"));
+    const std::pair<const char*, bool> uwagi[] = {
+        {PZ "pan_imgwykrzyknik_1", false}, {PZ "pan_imgwykrzyknik_2", true}, {PZ "pan_imgwykrzyknik_3", true}};
+    for (const auto& [n, w] : uwagi)
+        EXPECT_EQ(widoczny(z, n), w) << n;
+    const QString senior = QStringLiteral(PZ "kom_pit36_36L_28_ulga_senior_przychod_wlasne");
+    EXPECT_FALSE(widoczny(z, senior));
+    z->K<TSCCheckbox>(senior + QStringLiteral("_tak"))->click();
+    EXPECT_TRUE(widoczny(z, senior));
+    EXPECT_TRUE(widoczny(z, PZ "btn_pit36_36L_28_ulga_senior_przychod_wlasne_max"));
+    // No business income: nothing of the limit is available, so the amount
+    // is capped at 0.
+    EXPECT_DOUBLE_EQ(wynik(z, PZ "kom_pit36_36L_28_ulga_przychod_pozostale"), 0);
+    wpisz(z, senior, 5000);
+    EXPECT_DOUBLE_EQ(kwota(z, senior)->Value(), 0);
+    kwota(z, senior)->SetValue(700); // as loaded from a set
+    z->K<TSCCheckbox>(senior + QStringLiteral("_tak"))->click();
+    EXPECT_FALSE(widoczny(z, senior));
+    EXPECT_DOUBLE_EQ(kwota(z, senior)->Value(), 0);
+}
+
+#undef PZ
 
 #define NP "kre_NajemPrywatny_"
 
