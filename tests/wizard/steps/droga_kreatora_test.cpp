@@ -419,14 +419,11 @@ TEST_F(DrogaTest, ASavedJointSetReopensWithTheSameStepsAndCellsAndATypedAmountSu
     // Held, so a new report cannot take the old one's address.
     const std::shared_ptr<TVXTReport> trzymany = okno->Deklaracje().Share(okno->Deklaracje().IndexOf(pit37));
 
-    // An amount typed on the declarations tab.
-    TVXTCustomCell* wpisana = nullptr;
-    for (TVXTCustomCell* c : pit37->AllCells())
-        if (c->CellType == etEditable && (c->ControlType() == ctMoney || c->ControlType() == ctFloat)) {
-            wpisana = c;
-            break;
-        }
+    // An amount typed on the declarations tab, in a cell no step of the road
+    // writes (the income and relief lines come from the PIT-11 cards).
+    TVXTCustomCell* wpisana = pit37->GetCell(QStringLiteral("kom_pit37_KWOTA_AUT"));
     ASSERT_NE(wpisana, nullptr);
+    ASSERT_EQ(wpisana->CellType, etEditable);
     const QString nazwa = wpisana->name();
     wpisana->SetAsFloat(1234.56);
     krok(kRamkaZrodlaPrzychodowMalzonka, tpMalzonek)->Update();

@@ -5,6 +5,7 @@
 
 #include "data/deklaracje_lista.h"
 #include "data/kreator_dane.h"
+#include "forms/vevavu_combo.h"
 #include "forms/vxt_annex_list.h"
 #include "forms/vxt_cell.h"
 #include "forms/vxt_report.h"
@@ -57,19 +58,20 @@ TEST_F(KorektaZeZwrotemTest, ACorrectionWithItsJustificationAndARefundToANewAcco
     TwzfmKreatorKrok* zrodla = dojdzDo(kRamkaZrodlaPrzychodow);
     zrodla->K<TSCIntSpinEdit>(NazwaKontrolkiZrodel(false, QStringLiteral("ster_liczba_pit11")))->setValue(1);
 
+    // The employment income and its advance from the PIT-11 card: the advance
+    // exceeds the tax, so tax comes back.
+    TwzfmKreatorKrok* pit11 = dojdzDo("fmKreatorKrok_Pit11");
+    pit11->K<TVevavuComboFloat>(QStringLiteral("kre_Pit11_kom_pit11_praca_przychod"))->SetValue(60000);
+    pit11->K<TVevavuComboFloat>(QStringLiteral("kre_Pit11_kom_pit11_zaliczka_praca"))->SetValue(9000);
+
     TwzfmKreatorKrok* cel = dojdzDo("fmKreatorKrok_CelZlozeniaZeznania");
     ASSERT_NE(pit37(*okno), nullptr);
     cel->K<TSCRadioButton>(QStringLiteral("kre_CelZlozeniaZeznania_kom_pit36_37_korekta"))->click();
     cel->K<TSCMemo>(QStringLiteral("kre_CelZlozeniaZeznania_kom_ordzu_tresc_pit36_37"))
         ->SetText(QStringLiteral("Pominięto drugą informację PIT-11."));
 
-    // The employment income and its advance, typed on the form for the parts
-    // whose steps give none: the advance exceeds the tax, so tax comes back.
     TVXTReport* p = pit37(*okno);
-    p->GetCell(QStringLiteral("kom_pit37_doch_przych_praca"))->SetAsFloat(60000);
-    p->GetCell(QStringLiteral("kom_pit37_doch_zaliczka_praca"))->SetAsFloat(9000);
-    okno->ZapiszListeDeklaracji();
-    okno->PrzeliczListeDeklaracji();
+    EXPECT_DOUBLE_EQ(p->GetCell(QStringLiteral("kom_pit37_doch_przych_praca"))->AsFloat(), 60000);
     ASSERT_GT(p->GetCell(QStringLiteral("kom_pit37_laczna_kwota_zwrotu"))->AsFloat(), 0);
 
     dojdzDo("fmKreatorKrok_KartaDuzejRodziny");

@@ -84,6 +84,18 @@ protected:
     }
     static double wynik(TwzfmKreatorKrok* k, const QString& n) { return k->K<TSCPopupCalculator>(n)->Value(); }
     static bool widoczny(TwzfmKreatorKrok* k, const QString& n) { return !k->K<QWidget>(n)->isHidden(); }
+    // Next until that step (of that person and number) is on screen.
+    TwzfmKreatorKrok* dojdzDo(const char* ramka, TTypPodatnika osoba = tpPodatnik, int numer = 0)
+    {
+        auto jest = [&] {
+            const TwzfmKreatorKrok* k = lista().CurrentFrame();
+            return k->Name() == QLatin1String(ramka) && k->TypPodatnika() == osoba && k->Numer() == numer;
+        };
+        for (int i = 0; i < 80 && !jest(); ++i)
+            lista().Next();
+        EXPECT_TRUE(jest()) << ramka << " " << numer;
+        return lista().CurrentFrame();
+    }
     // With DAVEVO_SCREENSHOTS set to a folder, the step as the wizard window
     // shows it is written there as a picture.
     void zrzut(TwzfmKreatorKrok* k, const QString& nazwa)
@@ -608,3 +620,46 @@ TEST_F(KrokiPrzychodowTest, PrivateRentalSplitsAtTheThresholdPerPersonsPit28)
 }
 
 #undef NP
+
+// ---------------------------------------------------------------- the whole road
+
+TEST_F(KrokiPrzychodowTest, Pit11CardsAndAPit8CCardWalkedByTheUserReachTheirReturnsAndTheirTax)
+{
+    okno->SetMetoda(kmKreator);
+    okno->show();
+    lista().Start();
+    TwzfmKreatorKrok* zrodla = dojdzDo(kRamkaZrodlaPrzychodow);
+    zrodla->K<TSCIntSpinEdit>(NazwaKontrolkiZrodel(false, QStringLiteral("ster_liczba_pit11")))->setValue(2);
+    zrodla->K<TSCIntSpinEdit>(NazwaKontrolkiZrodel(false, QStringLiteral("ster_liczba_pit8C_czFG")))->setValue(1);
+    const struct {
+        double przychod, koszty, zaliczka;
+    } karty[] = {{40000, 2000, 5000}, {20000, 1000, 2500}};
+    for (int n = 0; n < 2; ++n) {
+        TwzfmKreatorKrok* karta = dojdzDo("fmKreatorKrok_Pit11", tpPodatnik, n);
+        kwota(karta, QStringLiteral("kre_Pit11_kom_pit11_praca_przychod"))->SetValue(karty[n].przychod);
+        kwota(karta, QStringLiteral("kre_Pit11_kom_pit11_praca_koszty"))->SetValue(karty[n].koszty);
+        kwota(karta, QStringLiteral("kre_Pit11_kom_pit11_zaliczka_praca"))->SetValue(karty[n].zaliczka);
+    }
+    TwzfmKreatorKrok* pit8c = dojdzDo("fmKreatorKrok_Pit8C");
+    kwota(pit8c, QStringLiteral("kre_Pit8C_kom_pit38_zbycie_papierow_przychod"))->SetValue(10000);
+    kwota(pit8c, QStringLiteral("kre_Pit8C_kom_pit38_zbycie_papierow_koszt"))->SetValue(4000);
+    TwzfmKreatorKrok* stawka = dojdzDo("fmKreatorKrok_StawkaPodatkuPit38", tpNieznany);
+    EXPECT_TRUE(widoczny(stawka, QStringLiteral("kre_StawkaPodatkuPit38_pan_pit38_wysokosc_stawki_pod")));
+    dojdzDo("fmKreatorKrok_Koniec", tpNieznany);
+
+    // Costs 3,000 of two slips: the cost control's allowance for one job.
+    const std::tuple<TDeklaracja, const char*, double> oczekiwane[] = {
+        {dPIT37, "kom_pit37_doch_przych_praca", 60000},
+        {dPIT37, "kom_pit37_doch_koszt_praca", 3000},
+        {dPIT37, "kom_pit37_doch_zaliczka_praca", 7500},
+        {dPIT37, "kom_pit37_podstawa_obl_podatku", 57000},
+        {dPIT37, "kom_pit37_podatek_nalezny", 3240},
+        {dPIT37, "kom_pit37_laczna_kwota_zwrotu", 4260},
+        {dPIT38, "kom_pit38_przy_pit8c", 10000},
+        {dPIT38, "kom_pit38_koszt_pit8c", 4000},
+        {dPIT38, "kom_pit38_stawka_podatku", 19},
+        {dPIT38, "kom_pit38_podatek_nalezny", 1140},
+    };
+    for (const auto& [forma, n, v] : oczekiwane)
+        EXPECT_DOUBLE_EQ(komorka(forma, tpPodatnik, n), v) << n;
+}
