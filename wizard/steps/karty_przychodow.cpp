@@ -3,7 +3,7 @@
 #include "data/kreator_dane.h"
 #include "data/pfr_klucze.h"
 #include "forms/vevavu_combo.h"
-#include "wizard/kreator_lista.h"
+#include "wizard/odczyt_krokow.h"
 #include "wizard/steps/wzorzec_kroku.h"
 
 namespace davevo {
@@ -23,22 +23,17 @@ QString TytulKarty(const TwzfmKreatorKrok& krok, const QString& nazwa)
 
 double KwotaKontrolki(const TwzfmKreatorKrok& krok, const QString& nazwa)
 {
-    if (auto* kwota = krok.Kontrolka<TVevavuComboFloat>(nazwa))
-        return kwota->Value();
-    if (auto* wynik = krok.Kontrolka<TSCPopupCalculator>(nazwa))
-        return wynik->Value();
-    return 0;
+    return Kwota(krok, nazwa.toUtf8().constData());
 }
 
 double SumaKwotKrokow(const TwzfmKreatorKrok& krok, const QString& ramka, TTypPodatnika osoba, const QString& nazwa)
 {
     double suma = 0;
-    TKreatorLista& lista = krok.Kroki();
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TwzfmKreatorKrok* k = lista.GetFrame(i);
-        if (k && k->Name() == ramka && k->TypPodatnika() == osoba)
-            suma += KwotaKontrolki(*k, nazwa);
-    }
+    const QByteArray n = nazwa.toUtf8();
+    ZaKrokami(krok, ramka.toUtf8().constData(), [&](TwzfmKreatorKrok& k) {
+        if (k.TypPodatnika() == osoba)
+            suma += Kwota(k, n.constData());
+    });
     return suma;
 }
 

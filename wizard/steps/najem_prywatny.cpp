@@ -14,7 +14,8 @@ namespace {
 
 #define NP "kre_NajemPrywatny_"
 
-const char* const kZgoda = "chcę zwiększyć limit przychodów do 200 000 zł z uwagi na złożenie oświadczenia o "
+// Two lines: a check box does not wrap its caption.
+const char* const kZgoda = "chcę zwiększyć limit przychodów do 200 000 zł z uwagi na złożenie oświadczenia o\n"
                            "opodatkowaniu całości przychodów przez jednego z małżonków";
 
 const KontrolkaKroku kKontrolki[] = {

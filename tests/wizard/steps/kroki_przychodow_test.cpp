@@ -75,12 +75,17 @@ protected:
         return raport(forma, osoba)->GetCell(QLatin1String(nazwa))->AsFloat();
     }
     static TVevavuComboFloat* kwota(TwzfmKreatorKrok* k, const QString& n) { return k->K<TVevavuComboFloat>(n); }
+    // An amount as the user types it: no limit holds it back.
+    static void ustaw(TwzfmKreatorKrok* k, const QString& n, double v)
+    {
+        kwota(k, n)->SetRestrictedValue(v);
+        kwota(k, n)->SetValue(v);
+    }
     // Types an amount and leaves the edit, as the user does.
     static void wpisz(TwzfmKreatorKrok* k, const QString& n, double v)
     {
-        TVevavuComboFloat* c = kwota(k, n);
-        c->SetValue(v);
-        Q_EMIT c->OnExit(c);
+        ustaw(k, n, v);
+        Q_EMIT kwota(k, n)->OnExit(kwota(k, n));
     }
     static double wynik(TwzfmKreatorKrok* k, const QString& n) { return k->K<TSCPopupCalculator>(n)->Value(); }
     static bool widoczny(TwzfmKreatorKrok* k, const QString& n) { return !k->K<QWidget>(n)->isHidden(); }
@@ -339,9 +344,9 @@ TEST_F(KrokiPrzychodowTest, IncomeStepShowsThePanelsOfTheTickedSourcesWhoseRetur
 
     // The spouse's processed products reach the spouse's cells only.
     raport(dPIT36)->GetCell(QStringLiteral("kom_pit36_doch_przych_rosliny"))->SetAsFloat(111);
-    kwota(k, KP "kom_pit36_doch_przych_rosliny_malz")->SetValue(4000);
-    kwota(k, KP "kom_pit36_doch_koszt_rosliny_malz")->SetValue(1500);
-    kwota(k, KP "kom_pit38_waluty_wirtualne_przychod_pod")->SetValue(900);
+    ustaw(k, KP "kom_pit36_doch_przych_rosliny_malz", 4000);
+    ustaw(k, KP "kom_pit36_doch_koszt_rosliny_malz", 1500);
+    ustaw(k, KP "kom_pit38_waluty_wirtualne_przychod_pod", 900);
     k->PrzepiszDoAktywnych();
     EXPECT_DOUBLE_EQ(komorka(dPIT36, tpPodatnik, "kom_pit36_doch_przych_rosliny_malz"), 4000);
     EXPECT_DOUBLE_EQ(komorka(dPIT36, tpPodatnik, "kom_pit36_doch_koszt_rosliny_malz"), 1500);
@@ -636,15 +641,18 @@ TEST_F(KrokiPrzychodowTest, Pit11CardsAndAPit8CCardWalkedByTheUserReachTheirRetu
     } karty[] = {{40000, 2000, 5000}, {20000, 1000, 2500}};
     for (int n = 0; n < 2; ++n) {
         TwzfmKreatorKrok* karta = dojdzDo("fmKreatorKrok_Pit11", tpPodatnik, n);
-        kwota(karta, QStringLiteral("kre_Pit11_kom_pit11_praca_przychod"))->SetValue(karty[n].przychod);
-        kwota(karta, QStringLiteral("kre_Pit11_kom_pit11_praca_koszty"))->SetValue(karty[n].koszty);
-        kwota(karta, QStringLiteral("kre_Pit11_kom_pit11_zaliczka_praca"))->SetValue(karty[n].zaliczka);
+        ustaw(karta, QStringLiteral("kre_Pit11_kom_pit11_praca_przychod"), karty[n].przychod);
+        ustaw(karta, QStringLiteral("kre_Pit11_kom_pit11_praca_koszty"), karty[n].koszty);
+        ustaw(karta, QStringLiteral("kre_Pit11_kom_pit11_zaliczka_praca"), karty[n].zaliczka);
+        if (n == 1)
+            zrzut(karta, QStringLiteral("pit11-druga-karta"));
     }
     TwzfmKreatorKrok* pit8c = dojdzDo("fmKreatorKrok_Pit8C");
-    kwota(pit8c, QStringLiteral("kre_Pit8C_kom_pit38_zbycie_papierow_przychod"))->SetValue(10000);
-    kwota(pit8c, QStringLiteral("kre_Pit8C_kom_pit38_zbycie_papierow_koszt"))->SetValue(4000);
+    ustaw(pit8c, QStringLiteral("kre_Pit8C_kom_pit38_zbycie_papierow_przychod"), 10000);
+    ustaw(pit8c, QStringLiteral("kre_Pit8C_kom_pit38_zbycie_papierow_koszt"), 4000);
     TwzfmKreatorKrok* stawka = dojdzDo("fmKreatorKrok_StawkaPodatkuPit38", tpNieznany);
     EXPECT_TRUE(widoczny(stawka, QStringLiteral("kre_StawkaPodatkuPit38_pan_pit38_wysokosc_stawki_pod")));
+    zrzut(stawka, QStringLiteral("stawka-podatku-pit38"));
     dojdzDo("fmKreatorKrok_Koniec", tpNieznany);
 
     // Costs 3,000 of two slips: the cost control's allowance for one job.
