@@ -75,11 +75,12 @@ TEST_F(JedenProcentDrogaTest, TheNumberOnTheStepReachesThePit38WithTheAmountCutT
     zrodla->K<TSCCheckbox>(NazwaKontrolkiZrodel(false, QStringLiteral("ster_pit38_waluty_wirtualne")))->click();
     lista().Next();
     ASSERT_NE(pit38(*okno), nullptr);
-    // Virtual currency sold at a gain, typed on the form: its tax is due.
-    pit38(*okno)->GetCell(QStringLiteral("kom_pit38_waluty_wirtualne_przychod"))->SetAsFloat(12345.67);
-    pit38(*okno)->GetCell(QStringLiteral("kom_pit38_30b_ust_1a_stawka_podatku"))->SetAsFloat(19);
-    okno->ZapiszListeDeklaracji();
-    okno->PrzeliczListeDeklaracji();
+    // Virtual currency sold at a gain, typed on the income step: its tax is
+    // due at the rate step's 19%.
+    auto* przychod = dojdzDo("fmKreatorKrok_KwotyPrzychodow")
+                         ->K<TVevavuComboFloat>(QStringLiteral("kre_KwotyPrzychodow_kom_pit38_waluty_wirtualne_przychod_pod"));
+    przychod->SetRestrictedValue(12345.67);
+    przychod->SetValue(12345.67);
 
     auto* krok = dynamic_cast<TfmKreatorKrok_1ProcPodatku*>(dojdzDo("fmKreatorKrok_1ProcPodatku"));
     ASSERT_NE(krok, nullptr);
