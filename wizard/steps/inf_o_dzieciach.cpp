@@ -160,10 +160,7 @@ QStringList liczby(int od, int doLiczby)
 
 void ustawPrzycisk(TVevavuButton* b, const QString& napis)
 {
-    const ObrazkiPrzycisku o = RysujPrzyciskZNapisem(napis, b->width(), b->height());
-    b->SetPictureOff(o.wylaczony);
-    b->SetPictureOn(o.wlaczony);
-    b->SetPictureDisabled(o.nieaktywny);
+    UstawTekstPrzycisku(b, napis);
     b->setCursor(Qt::PointingHandCursor);
 }
 

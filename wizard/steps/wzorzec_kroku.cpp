@@ -7,15 +7,14 @@
 #include "forms/vevavu_button.h"
 #include "forms/vevavu_combo.h"
 #include "forms/vxt_annex_list.h"
+#include "forms/look.h"
 #include "forms/vxt_cell.h"
 #include "forms/vxt_report.h"
 #include "wizard/frm_kreator.h"
 #include "wizard/glowna_kreatora.h"
 #include "wizard/kreator_lista.h"
 
-#include <QImage>
 #include <QLocale>
-#include <QPainter>
 
 #include <cmath>
 
@@ -276,17 +275,10 @@ void PokazZakladkeDeklaracji(TwzfmKreatorKrok& krok)
 
 void UstawTekstPrzycisku(TVevavuButton* przycisk, const QString& tekst)
 {
-    for (int wcisniety = 0; wcisniety < 2; ++wcisniety) {
-        QImage obraz(przycisk->size(), QImage::Format_ARGB32_Premultiplied);
-        obraz.fill(wcisniety ? QColor(0xd8, 0xe4, 0xf0) : QColor(0xf0, 0xf0, 0xf0));
-        QPainter p(&obraz);
-        p.setPen(QColor(0x80, 0x80, 0x80));
-        p.drawRect(0, 0, obraz.width() - 1, obraz.height() - 1);
-        p.setPen(Qt::black);
-        p.drawText(obraz.rect(), Qt::AlignCenter, tekst);
-        p.end();
-        przycisk->SetPicture(wcisniety, obraz);
-    }
+    const ObrazkiPrzycisku o = RysujPrzyciskZNapisem(tekst, przycisk->width(), przycisk->height());
+    przycisk->SetPictureOff(o.wylaczony);
+    przycisk->SetPictureOn(o.wlaczony);
+    przycisk->SetPictureDisabled(o.nieaktywny);
 }
 
 void UstawAdresyLinkow(TwzfmKreatorKrok& krok)
