@@ -4,6 +4,7 @@
 // saved set again and printing it by `davevo-tool wizard`.
 
 #include "shell/frm_glowna.h"
+#include "shell/opcje_obliczen_glownej.h"
 
 #include "calc/rejestr_klas.h"
 #include "data/baza_danych.h"
@@ -87,6 +88,12 @@ TEST(KreatorWOknieGlownym, NewSetTypedAndItemisedAmountsCheckGatePdfSaveAndOpenA
     g->resize(1200, 780);
     g->UstawDostepnoscPolecen();
     InstalujGlowna(g.get());
+    // The calculations read this window's options and first-time list, as
+    // after the program's start; uninstalled however the test ends.
+    OpcjeObliczenGlownej opcje(*g, *g);
+    InstalujOpcje(&opcje);
+    const std::unique_ptr<OpcjeObliczenGlownej, void (*)(OpcjeObliczenGlownej*)> odinstaluj(
+        &opcje, [](OpcjeObliczenGlownej*) { InstalujOpcje(nullptr); });
     g->show();
     g->activateWindow();
     QApplication::processEvents();
@@ -226,6 +233,7 @@ TEST(KreatorWOknieGlownym, NewSetTypedAndItemisedAmountsCheckGatePdfSaveAndOpenA
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(baza.tblDeklaracje.text(QStringLiteral("DANE")).toUtf8());
     }
+    InstalujOpcje(nullptr);
     InstalujGlowna(nullptr);
     g.reset();
     QString wyjscie, bledy;

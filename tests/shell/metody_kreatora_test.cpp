@@ -4,6 +4,7 @@
 // to PDF, saved and opened again.
 
 #include "shell/frm_glowna.h"
+#include "shell/opcje_obliczen_glownej.h"
 
 #include "calc/rejestr_klas.h"
 #include "data/baza_danych.h"
@@ -82,6 +83,10 @@ protected:
         g->resize(1200, 780);
         g->UstawDostepnoscPolecen();
         InstalujGlowna(g.get());
+        // The calculations read this window's options and first-time list, as
+        // after the program's start.
+        opcje = std::make_unique<OpcjeObliczenGlownej>(*g, *g);
+        InstalujOpcje(opcje.get());
         g->show();
         g->activateWindow();
         QApplication::processEvents();
@@ -90,6 +95,8 @@ protected:
     {
         PrzegladarkaZestawow = nullptr;
         EdytorZestawu = nullptr;
+        InstalujOpcje(nullptr);
+        opcje.reset();
         InstalujGlowna(nullptr);
         g.reset();
         dmBazaDanych = nullptr;
@@ -144,6 +151,7 @@ protected:
     std::unique_ptr<TdmBazaDanych> baza;
     FakeHttpClient http;
     std::unique_ptr<TfrmGlowna> g;
+    std::unique_ptr<OpcjeObliczenGlownej> opcje;
 };
 
 } // namespace
