@@ -23,6 +23,7 @@ constexpr double kMarginMm = 10.0;
 constexpr double kHeaderHeight = 26.0;
 constexpr double kFooterHeight = 30.0;
 constexpr double kTitleHeight = 18.0;
+constexpr double kTitleLineHeight = 13.0; // each further line of a long section title
 constexpr double kTextHeight = 15.0;
 constexpr double kCellHeight = 34.0;
 constexpr double kCheckHeight = 24.0;
@@ -107,6 +108,48 @@ double rowHeightOf(const InventoryCell& c)
 }
 
 bool hidden(const InventoryCell& c) { return c.flags.contains("hidden"); }
+
+// Height of a section title's bar: a title wider than the bar wraps, and the
+// bar grows by a line for each further line. The generator has no fonts, so the
+// width is summed from the advance widths of bold Arial (thousandths of an em)
+// at the titles' 8 pt; a letter with a diacritic takes its base letter's width.
+double titleHeight(const QString& title, double barWidth)
+{
+    static const QString chars = QStringLiteral(" !\"%'()+,-./:;?ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    static const int widths[] = {278, 333, 474, 889, 238, 333, 333, 584, 278, 333, 278, 278, 333, 333, 611,
+                                 722, 722, 722, 722, 667, 611, 778, 722, 278, 556, 722, 611, 833, 722, 778, 667,
+                                 778, 722, 667, 611, 722, 667, 944, 667, 667, 611,
+                                 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889, 611, 611, 611,
+                                 611, 389, 556, 333, 611, 556, 778, 556, 556, 500};
+    static_assert(sizeof(widths) / sizeof(widths[0]) == 15 + 26 + 26);
+    const double em = 8 * 96.0 / 72.0;
+    const double usable = barWidth - 2 * 3.0 - 1.0; // the bar's GapX on both sides
+    auto advance = [&](QChar c) {
+        if (c == QChar(0x141))
+            c = QLatin1Char('L');
+        else if (c == QChar(0x142))
+            c = QLatin1Char('l');
+        else if (c.decompositionTag() == QChar::Canonical)
+            c = c.decomposition().at(0);
+        const qsizetype i = chars.indexOf(c);
+        return (i >= 0 ? widths[i] : 556) * em / 1000.0;
+    };
+    const double space = advance(QLatin1Char(' '));
+    int lines = 1;
+    double line = 0;
+    for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        double w = 0;
+        for (QChar c : word)
+            w += advance(c);
+        if (line > 0 && line + space + w > usable) {
+            ++lines;
+            line = w;
+        } else {
+            line += (line > 0 ? space : 0) + w;
+        }
+    }
+    return kTitleHeight + (lines - 1) * kTitleLineHeight;
+}
 
 // One placed item of a page: a section title, a printed text or a cell.
 struct Placed {
@@ -299,9 +342,10 @@ QByteArray generateLayout(const Inventory& inv, int* pageCount)
         const double paper = landscape ? 210.0 : 297.0;
         return (paper - 2 * kMarginMm) * kPxPerMm - kHeaderHeight - kFooterHeight;
     };
+    const double portraitWidth = (210.0 - 2 * kMarginMm) * kPxPerMm;
     double total = 0;
     for (const auto& it : items)
-        total += it.title ? kTitleHeight : it.row.height;
+        total += it.title ? titleHeight(it.section->title, portraitWidth) : it.row.height;
     const double capacity = pageHeightOf(false);
     double scale = 1.0;
     if (total > capacity * inv.pages * 0.97)
@@ -321,7 +365,7 @@ QByteArray generateLayout(const Inventory& inv, int* pageCount)
         double used = 0;
         for (size_t i = 0; i < items.size(); ++i) {
             const Item& it = items[i];
-            const double h = it.title ? kTitleHeight : it.row.height * scale;
+            const double h = it.title ? titleHeight(it.section->title, portraitWidth) : it.row.height * scale;
             // keep a title, and a row heading, with the row that follows
             const bool heading = it.title || (it.row.cells.size() == 1 && it.row.cells[0]->kind == "text" &&
                                               it.row.cells[0]->width >= 12);
@@ -336,7 +380,7 @@ QByteArray generateLayout(const Inventory& inv, int* pageCount)
                 pageItems.emplace_back();
                 pageLandscape.push_back(it.title && it.section->newPage ? it.section->landscape : false);
                 // a section going on from the page before repeats its title
-                used = it.title ? 0 : kTitleHeight;
+                used = it.title ? 0 : titleHeight(it.section->title + QString(" (cd.)"), portraitWidth);
             }
             pageItems.back().push_back(&it);
             used += h;
@@ -401,9 +445,9 @@ QByteArray generateLayout(const Inventory& inv, int* pageCount)
                 t.left = 0;
                 t.top = 0;
                 t.width = width;
-                t.height = kTitleHeight;
+                t.height = titleHeight(t.title, width);
                 band->items.push_back(t);
-                band->height = kTitleHeight;
+                band->height = t.height;
                 if (it->title)
                     continue;
             }
