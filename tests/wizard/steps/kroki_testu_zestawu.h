@@ -87,6 +87,25 @@ protected:
     static void liczba(TwzfmKreatorKrok* k, const QString& nazwa, int v) { k->K<TSCIntSpinEdit>(nazwa)->SetIntValue(v); }
     static double f(TVXTReport* r, const char* komorka) { return r->GetCell(QLatin1String(komorka))->AsFloat(); }
     static QString s(TVXTReport* r, const char* komorka) { return r->GetCell(QLatin1String(komorka))->AsString(); }
+    // The guided road from its opening step, the window shown.
+    void naDroge()
+    {
+        okno->SetMetoda(kmKreator);
+        okno->show();
+        lista().Start();
+    }
+    // Next until the step of that frame and person is on screen.
+    TwzfmKreatorKrok* dojdzDo(const char* ramka, TTypPodatnika osoba)
+    {
+        auto jest = [&] {
+            const TwzfmKreatorKrok* k = lista().CurrentFrame();
+            return k->Name() == QLatin1String(ramka) && k->TypPodatnika() == osoba;
+        };
+        for (int i = 0; i < 80 && !jest(); ++i)
+            lista().Next();
+        EXPECT_TRUE(jest()) << ramka;
+        return lista().CurrentFrame();
+    }
     // The frames, persons, forms and numbers of the steps after `od`.
     std::vector<std::string> krokiPo(int od)
     {
