@@ -65,7 +65,7 @@ const KontrolkaKroku kKontrolki[] = {
     KR_MIESIAC("XI", "listopad", 1, 4),
     KR_MIESIAC("XII", "grudzień / IV kw.", 1, 5),
     {KR "lab_pit28_ryczalt_SUMA", kLabel, KR "pan_pit28_ryczalt", "Suma ryczałtu:", 376, 226, 170, 20, "bold"},
-    {KR "ster_pit28_ryczalt_SUMA", kCalculator, KR "pan_pit28_ryczalt", "", 550, 224, 140, 24, "dec=2;readonly"},
+    {KR "ster_pit28_ryczalt_SUMA", kCalculator, KR "pan_pit28_ryczalt", "", 550, 224, 140, 24, "dec=2;readonly;disabled"},
 };
 
 #undef KR_MIESIAC
