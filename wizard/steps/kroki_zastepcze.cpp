@@ -7,7 +7,6 @@ namespace davevo {
 namespace {
 
 const KrokZastepczy kZastepcze[] = {
-    {"fmKreatorKrok_InformacjeDodatkowe", "Informacje dodatkowe"},
     {"fmKreatorKrok_DzialySpecjalneProdukcjiRolnej", "Działy specjalne produkcji rolnej"},
     {"fmKreatorKrok_UmowyOUnikaniuPodwOpodatk", "Dochody z zagranicy"},
     {"fmKreatorKrok_ZrodlaUlgOdliczen", "Skontroluj ulgi i odliczenia"},
