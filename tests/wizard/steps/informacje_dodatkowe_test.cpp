@@ -1,14 +1,17 @@
 // The additional-information step and the exemption steps behind it: the
 // statements asked per return and person, the cells they fill, the PIT/Z and
 // PIT/IP attachments and the sub-steps that follow the answers (and go with
-// them), the rights counted whole, the income as revenue less costs, and
-// the years and amounts of the exemption reaching each person's attachment.
+// them), the rights counted whole, the income as revenue less costs, the
+// years and amounts of the exemption reaching each person's attachment, and
+// a guided business return walked through them.
 
 #include "data/parametry_podatkowe.h"
 #include "forms/vevavu_button.h"
 #include "forms/vevavu_combo.h"
 #include "forms/vevavu_sc_check_button.h"
 #include "tests/wizard/steps/zestaw_krokow.h"
+#include "wizard/otwieranie_zestawu.h"
+#include "wizard/steps/zrodla_przychodow.h"
 #include "wizard/ulgi_zerowe.h"
 
 #include <QComboBox>
@@ -361,4 +364,92 @@ TEST_F(InformacjeDodatkoweTest, ExemptionYearsAndAmountsReachTheAttachmentsOfThe
     ASSERT_NE(ip, nullptr);
     EXPECT_EQ(ip->GetCell(QStringLiteral("kom_pitIP_20procent_rok"))->AsInteger(), 0);
     EXPECT_DOUBLE_EQ(kwota(ip, "kom_pitIP_dochod_z_kwalifikowanych_praw_art44_ust7a"), 640);
+}
+
+namespace {
+
+class DrogaZwolnienTest : public test::OknoKrokowTest {
+protected:
+    TKreatorLista& lista() { return okno->Kroki(); }
+    TwzfmKreatorKrok* dojdzDo(const QString& ramka)
+    {
+        for (int i = 0; i < 60 && lista().CurrentFrame()->Name() != ramka; ++i)
+            lista().Next();
+        EXPECT_EQ(lista().CurrentFrame()->Name(), ramka);
+        return lista().CurrentFrame();
+    }
+    static TVXTReport* zalacznik(TfrmKreator& o, TDeklaracja rodzaj)
+    {
+        TVXTReport* pit36 = o.Deklaracje().GetReport(o.Deklaracje().IndexOf(dPIT36, tpPodatnik));
+        const int i = pit36->AnnexList().IndexOf(rodzaj, tpPodatnik, 0);
+        return i < 0 ? nullptr : pit36->AnnexList().GetAnnex(i);
+    }
+    static double f(TVXTReport* r, const char* komorka) { return r->GetCell(QLatin1String(komorka))->AsFloat(); }
+};
+
+} // namespace
+
+TEST_F(DrogaZwolnienTest, AGuidedBusinessReturnWalksThroughTheStatementsIntoPitZAndPitIP)
+{
+    okno->SetMetoda(kmKreator);
+    okno->show();
+    lista().Start();
+    dojdzDo(QLatin1String(kRamkaZrodlaPrzychodow))
+        ->K<TSCCheckbox>(NazwaKontrolkiZrodel(false, QStringLiteral("ster_pit36_pozarolnicza_ogolna")))
+        ->click();
+    lista().Next();
+    TwzfmKreatorKrok* info = dojdzDo(kInfo);
+    EXPECT_EQ(info->Deklaracja(), dPIT36);
+    for (const char* pole : {ID "kom_pit36_zwolnienie_art44_ust7a", ID "ster_pit36_36L_czy_wlasnosc_intelektualna"})
+        info->K<TSCCheckbox>(QLatin1String(pole))->click();
+
+    // Going on from the changed step brings its sub-steps right behind it.
+    lista().Next();
+    TwzfmKreatorKrok* wlasnosc = lista().CurrentFrame();
+    ASSERT_EQ(wlasnosc->Name(), kWlasnosc);
+    wlasnosc->K<TVevavuComboFloat>(QStringLiteral(WI "kom_pitIP_kwalifikowane_prawo_autorskie_prawo"))->SetValue(3.9);
+    lista().Next();
+    TwzfmKreatorKrok* dzialalnosc = lista().CurrentFrame();
+    ASSERT_EQ(dzialalnosc->Name(), kDzialalnosc);
+    dzialalnosc->K<TVevavuComboFloat>(QStringLiteral("kre_DaneDotDzialalnosciZwArt44_kom_pitZ_przych_b3_pit36"))->SetValue(50000);
+    dzialalnosc->K<TVevavuComboFloat>(QStringLiteral("kre_DaneDotDzialalnosciZwArt44_kom_pitZ_koszt_b3_pit36"))->SetValue(20000);
+    lista().Next();
+    TwzfmKreatorKrok* zwolnienie = lista().CurrentFrame();
+    ASSERT_EQ(zwolnienie->Name(), kZwolnienie);
+    zwolnienie->K<TVevavuComboFloat>(QStringLiteral(ZZ "kom_pitIP_dochod_z_kwalifikowanych_praw_art44_ust7a_pit36_pod"))
+        ->SetValue(1000);
+    lista().Next();
+
+    TVXTReport* pitZ = zalacznik(*okno, dPITZ);
+    TVXTReport* pitIP = zalacznik(*okno, dPITIP);
+    ASSERT_NE(pitZ, nullptr);
+    ASSERT_NE(pitIP, nullptr);
+    EXPECT_EQ(pitIP->GetCell(QStringLiteral("kom_pitIP_kwalifikowane_prawo_autorskie_prawo"))->AsInteger(), 3);
+    // The forms' own calculations: the exempt income, and the intellectual-
+    // property income carried from PIT/IP into PIT/Z.
+    EXPECT_DOUBLE_EQ(f(pitZ, "kom_pitZ_dochod_b3"), 30000);
+    EXPECT_DOUBLE_EQ(f(pitZ, "kom_pitZ_wlasnosc_intelektualna"), 1000);
+    TVXTReport* pit36 = okno->Deklaracje().GetReport(okno->Deklaracje().IndexOf(dPIT36, tpPodatnik));
+    EXPECT_TRUE(pit36->GetCell(QStringLiteral("kom_pit36_zwolnienie_art44_ust7a"))->AsBoolean());
+
+    // Saved and opened again: the same cells.
+    const QStringList komorki = KomorkiZestawu(okno->Deklaracje());
+    const QString plik = folder.file(QStringLiteral("zwolnienia.xml"));
+    lista().CurrentFrame()->Save();
+    lista().SaveAllData();
+    okno->ZapiszListeDeklaracji();
+    ASSERT_TRUE(okno->Dane().ExportDataToFile(plik));
+    std::unique_ptr<TfrmKreator> drugie;
+    QStringList zainicjowane;
+    ASSERT_TRUE(OtworzZestawWOknie(
+        [&]() -> OknoKreatora* {
+            drugie = std::make_unique<TfrmKreator>();
+            OknoKreatoraListy = drugie.get();
+            return drugie.get();
+        },
+        zainicjowane, [&](OknoKreatora& o) { return o.Dane().ImportDataFromFile(plik); }, {}));
+    PoOtwarciuZestawu(*drugie);
+    EXPECT_EQ(KomorkiZestawu(drugie->Deklaracje()), komorki);
+    ASSERT_NE(zalacznik(*drugie, dPITIP), nullptr);
+    EXPECT_DOUBLE_EQ(f(zalacznik(*drugie, dPITZ), "kom_pitZ_wlasnosc_intelektualna"), 1000);
 }
