@@ -1,6 +1,5 @@
 #include "data/dane_gus.h"
 #include "data/komunikat.h"
-#include "data/weryfikacja.h"
 #include "forms/vevavu_button.h"
 #include "forms/vevavu_combo.h"
 #include "forms/vxt_cell.h"
@@ -11,7 +10,6 @@
 #include "wizard/steps/tabela_kroku.h"
 #include "wizard/steps/wzorzec_kroku.h"
 
-#include <QKeyEvent>
 
 namespace davevo {
 
@@ -95,28 +93,6 @@ std::span<const KontrolkaKroku> KontrolkiKarty()
     return t.Wiersze();
 }
 
-// The tax-number edit takes backspace, "-", digits and Latin letters; any
-// other typed character is dropped.
-class FiltrNIP final : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
-    {
-        if (zdarzenie->type() != QEvent::KeyPress)
-            return QObject::eventFilter(obiekt, zdarzenie);
-        const QString tekst = static_cast<QKeyEvent*>(zdarzenie)->text();
-        if (tekst.size() != 1)
-            return false;
-        const QChar c = tekst.at(0);
-        const bool sterujacy = c.unicode() < 0x20 || c.unicode() == 0x7f;
-        const bool dozwolony = c == QLatin1Char('\b') || c == QLatin1Char('-') ||
-                               (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                               (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-                               (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-        return !sterujacy && !dozwolony;
-    }
-};
-
 } // namespace
 
 // One partnership of a person on one return: the company, its revenue and
@@ -140,8 +116,7 @@ public:
         auto* gus = K<TVevavuButton>(QStringLiteral("btnPobierzGus"));
         UstawTekstPrzycisku(gus, QStringLiteral("Pobierz nazwę z GUS"));
         connect(gus, &TVevavuButton::OnClick, this, [this] { PobierzNazwe(); });
-        Nip()->installEventFilter(new FiltrNIP(this));
-        connect(Nip(), &TSCMaskEdit::OnExit, this, [this] { SprawdzNumer(); });
+        PolaczPoleNIP(*this, Nip());
     }
 
     QString GetNazwa() override { return TytulKarty(*this, "spółka"); }
@@ -276,16 +251,6 @@ private:
         }
         if (!dane.nazwa.trimmed().isEmpty())
             K<TSCMaskEdit>(QStringLiteral(S "kom_pitB_28B_spolka_nazwa"))->SetText(dane.nazwa.left(kDlugoscNazwy));
-    }
-
-    void SprawdzNumer()
-    {
-        const QString nip = Nip()->Text().trimmed();
-        if (nip.isEmpty() || SprawdzNIP(nip) != -1)
-            return;
-        if (PytanieDwaPrzyciski(QStringLiteral("Numer NIP jest niepoprawny."), QStringLiteral("Poprawię"),
-                                QStringLiteral("Zapisz jak jest")))
-            Nip()->setFocus();
     }
 };
 

@@ -1,6 +1,8 @@
 #include "wizard/steps/karty_kroku.h"
 
 #include "data/deklaracje_lista.h"
+#include "data/komunikat.h"
+#include "data/weryfikacja.h"
 #include "data/parametry_podatkowe.h"
 #include "forms/vevavu_button.h"
 #include "forms/vevavu_combo.h"
@@ -12,7 +14,33 @@
 #include "wizard/steps/tabela_kroku.h"
 #include "wizard/steps/wzorzec_kroku.h"
 
+#include <QKeyEvent>
+
 namespace davevo {
+
+namespace {
+
+class FiltrNIP final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
+    {
+        if (zdarzenie->type() != QEvent::KeyPress)
+            return QObject::eventFilter(obiekt, zdarzenie);
+        const QString tekst = static_cast<QKeyEvent*>(zdarzenie)->text();
+        if (tekst.size() != 1)
+            return false;
+        const QChar c = tekst.at(0);
+        const bool sterujacy = c.unicode() < 0x20 || c.unicode() == 0x7f;
+        const bool dozwolony = c == QLatin1Char('\b') || c == QLatin1Char('-') ||
+                               (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                               (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                               (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        return !sterujacy && !dozwolony;
+    }
+};
+
+} // namespace
 
 QString ZnacznikOsoby(const TwzfmKreatorKrok& krok, const char* bezMalzonka)
 {
@@ -101,6 +129,23 @@ void UsunZalaczniki(TwzfmKreatorKrok& krok, TDeklaracja forma, TTypPodatnika oso
     lista.DeleteAnnexesByDeklaracja(i, rodzaj);
 }
 
+void UsunZalaczniki(TwzfmKreatorKrok& krok, TDeklaracja forma, TTypPodatnika osoba, TDeklaracja rodzaj,
+                    TTypPodatnika osobaZalacznika)
+{
+    TDeklaracjeLista& lista = krok.Kreator().Deklaracje();
+    const int i = lista.IndexOf(forma, osoba);
+    if (i < 0)
+        return;
+    TVXTAnnexList& zalaczniki = lista.GetReport(i)->AnnexList();
+    for (int j = zalaczniki.Count() - 1; j >= 0; --j) {
+        TVXTReport* z = zalaczniki.GetAnnex(j);
+        if (z->Tag != rodzaj || z->TypeTag != osobaZalacznika)
+            continue;
+        z->SaveData();
+        lista.DeleteAnnex(i, j);
+    }
+}
+
 void DodajZalaczniki(TwzfmKreatorKrok& krok, TDeklaracja forma, TTypPodatnika osoba, TDeklaracja rodzaj,
                      TTypPodatnika osobaZalacznika, int k)
 {
@@ -110,6 +155,19 @@ void DodajZalaczniki(TwzfmKreatorKrok& krok, TDeklaracja forma, TTypPodatnika os
         return;
     for (int n = 0; n < k; ++n)
         lista.AddAnnex(i, rodzaj, osobaZalacznika, krok.Kreator().EkranObliczen(), n);
+}
+
+void PolaczPoleNIP(TwzfmKreatorKrok& krok, TSCMaskEdit* nip)
+{
+    nip->installEventFilter(new FiltrNIP(nip));
+    QObject::connect(nip, &TSCMaskEdit::OnExit, &krok, [nip] {
+        const QString tekst = nip->Text().trimmed();
+        if (tekst.isEmpty() || SprawdzNIP(tekst) != -1)
+            return;
+        if (PytanieDwaPrzyciski(QStringLiteral("Numer NIP jest niepoprawny."), QStringLiteral("Poprawię"),
+                                QStringLiteral("Zapisz jak jest")))
+            nip->setFocus();
+    });
 }
 
 void PolaczUsuwanieKarty(TwzfmKreatorKrok& karta, const char* ramkaLiczacego, std::function<QString()> licznik)

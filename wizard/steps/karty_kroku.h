@@ -18,6 +18,7 @@
 namespace davevo {
 
 class TabelaKroku;
+class TSCMaskEdit;
 class TVXTReport;
 
 inline constexpr const char* kRamkaDzialalnoscGospodarcza = "fmKreatorKrok_DzialalnoscGospodarcza";
@@ -62,8 +63,17 @@ bool ZapiszTekst(TVXTReport& raport, const QString& komorka, const QString& teks
 // them back), and k copies of a person are added (the wizard window's form
 // their editor). Nothing when the report is absent.
 void UsunZalaczniki(TwzfmKreatorKrok& krok, TDeklaracja forma, TTypPodatnika osoba, TDeklaracja rodzaj);
+// The same for the copies of one person only (a joint return holds the
+// spouse's copies beside the taxpayer's).
+void UsunZalaczniki(TwzfmKreatorKrok& krok, TDeklaracja forma, TTypPodatnika osoba, TDeklaracja rodzaj,
+                    TTypPodatnika osobaZalacznika);
 void DodajZalaczniki(TwzfmKreatorKrok& krok, TDeklaracja forma, TTypPodatnika osoba, TDeklaracja rodzaj,
                      TTypPodatnika osobaZalacznika, int k);
+
+// A tax-number edit of a step: it takes backspace, "-", digits and Latin
+// letters only, and on leaving it with a number that fails its check asks
+// whether to correct it ("Poprawię" puts the focus back) or keep it.
+void PolaczPoleNIP(TwzfmKreatorKrok& krok, TSCMaskEdit* nip);
 
 // The removal of a card by its header button: the counting step found by
 // frame name, its count `licznik` lowered.

@@ -11,7 +11,6 @@ const KrokZastepczy kZastepcze[] = {
     {"fmKreatorKrok_UmowyOUnikaniuPodwOpodatk", "Dochody z zagranicy"},
     {"fmKreatorKrok_ZrodlaUlgOdliczen", "Skontroluj ulgi i odliczenia"},
     {"fmKreatorKrok_Odliczenia", "Odliczenia"},
-    {"fmKreatorKrok_OdliczenieKosztowBadawczych", "Ulga badawczo-rozwojowa"},
     {"fmKreatorKrok_KwotyZwiekszajacePodstaweOpodatkowania", "Zwiększenie podstawy opodatkowania"},
     {"fmKreatorKrok_InformacjeDluznicyWierzyciele", "Informacje o dłużnikach i wierzycielach"},
 };
