@@ -8,9 +8,13 @@
 #include "platform/text/date_text.h"
 #include "tests/wizard/steps/kroki_testu_zestawu.h"
 #include "wizard/steps/karty_kroku.h"
+#include "wizard/narzedzie_kreatora.h"
+#include "wizard/otwieranie_zestawu.h"
 #include "wizard/steps/ulga_badawcza.h"
+#include "wizard/steps/zrodla_przychodow.h"
 
 #include <QDate>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -412,4 +416,114 @@ TEST_F(UlgaBadawczaTest, TheSpousesReliefOnAJointPit36HasItsOwnPitBR)
     EXPECT_EQ(zalaczniki(dPIT36, tpPodatnik, dPITBR, tpPodatnik), 1);
     EXPECT_NE(krok(kRamkaKosztowBadawczych, tpPodatnik, dPIT36), nullptr);
     EXPECT_EQ(krok(kRamkaKosztowBadawczych, tpMalzonek, dPIT36), nullptr);
+}
+
+namespace {
+
+// A couple's PIT-36 walked from the opening step as a user does it.
+class UlgaBadawczaDrogaTest : public test::OknoKrokowTest {
+protected:
+    TKreatorLista& lista() { return okno->Kroki(); }
+    // Next until that step of that person is on screen.
+    TwzfmKreatorKrok* dojdzDo(const char* ramka, TTypPodatnika osoba = tpNieznany)
+    {
+        auto jest = [&] {
+            TwzfmKreatorKrok* k = lista().CurrentFrame();
+            return k->Name() == QLatin1String(ramka) && (osoba == tpNieznany || k->TypPodatnika() == osoba);
+        };
+        for (int i = 0; i < 80 && !jest(); ++i)
+            lista().Next();
+        EXPECT_TRUE(jest()) << ramka;
+        return lista().CurrentFrame();
+    }
+    TVXTReport* pit36() { return okno->Deklaracje().GetReport(okno->Deklaracje().IndexOf(dPIT36, tpPodatnik)); }
+    TVXTReport* br(TTypPodatnika osoba)
+    {
+        TVXTReport* r = pit36();
+        const int i = r->AnnexList().IndexOf(dPITBR, osoba, 0);
+        return i < 0 ? nullptr : r->AnnexList().GetAnnex(i);
+    }
+};
+
+} // namespace
+
+TEST_F(UlgaBadawczaDrogaTest, BothSpousesReliefsOnAJointPit36ReachTheirPitBRAndTheReturn)
+{
+    okno->SetMetoda(kmKreator);
+    okno->show();
+    lista().Start();
+    dojdzDo("fmKreatorKrok_SposobOpodatkowania")
+        ->K<TSCRadioButton>(QStringLiteral("kre_SposobOpodatkowania_kom_pit36_37_sposob_2"))
+        ->click();
+    for (TTypPodatnika osoba : {tpPodatnik, tpMalzonek}) {
+        const bool m = osoba == tpMalzonek;
+        dojdzDo(m ? kRamkaZrodlaPrzychodowMalzonka : kRamkaZrodlaPrzychodow)
+            ->K<TSCCheckbox>(NazwaKontrolkiZrodel(m, QStringLiteral("ster_pit36_pozarolnicza_ogolna")))
+            ->click();
+    }
+    TwzfmKreatorKrok* dzialalnosc = dojdzDo("fmKreatorKrok_DzialalnoscGospodarcza");
+    for (const char* n : {"kre_DzialalnoscGospodarcza_ster_pit36_liczba_dzialalnosci",
+                          "kre_DzialalnoscGospodarcza_ster_pit36_liczba_dzialalnosci_malz"})
+        dzialalnosc->K<TSCIntSpinEdit>(QLatin1String(n))->setValue(1);
+    // Business income of 50,000 (taxpayer) and 2,000 (spouse).
+    for (auto [osoba, przychod] : {std::pair{tpPodatnik, 80000.0}, std::pair{tpMalzonek, 32000.0}}) {
+        TwzfmKreatorKrok* karta = dojdzDo("fmKreatorKrok_DaneDotyczaceDzialalnGosp", osoba);
+        karta->K<TVevavuComboFloat>(QStringLiteral("kre_DaneDotyczaceDzialalnGosp_kom_pitB_dzial_przychod"))
+            ->SetValue(przychod);
+        karta->K<TVevavuComboFloat>(QStringLiteral("kre_DaneDotyczaceDzialalnGosp_kom_pitB_dzial_koszt"))
+            ->SetValue(30000);
+    }
+    // Each spouse takes the relief: the taxpayer as a centre all year with
+    // costs of 6,000, the spouse without the status with costs of 9,000.
+    for (auto [osoba, koszt] : {std::pair{tpPodatnik, 6000.0}, std::pair{tpMalzonek, 9000.0}}) {
+        TwzfmKreatorKrok* u = dojdzDo(kRamkaUlgiBadawczej, osoba);
+        u->K<TSCRadioButton>(QStringLiteral(R "ster_pit36_czy_koszty_tak_pod"))->click();
+        if (osoba == tpMalzonek)
+            u->K<TSCRadioButton>(QStringLiteral(R "kom_pitBR_status_art17_nie"))->click();
+        TwzfmKreatorKrok* k = dojdzDo(kRamkaKosztowBadawczych, osoba);
+        k->K<TVevavuComboFloat>(osoba == tpMalzonek ? QStringLiteral(C "kom_pitBR_koszty_kwa_26eust2pkt2_centrum_nie")
+                                                    : QStringLiteral(C "kom_pitBR_koszty_kwa_26eust2pkt2_centrum"))
+            ->SetValue(koszt);
+    }
+    dojdzDo("fmKreatorKrok_Koniec");
+
+    ASSERT_NE(br(tpPodatnik), nullptr);
+    ASSERT_NE(br(tpMalzonek), nullptr);
+    EXPECT_EQ(br(tpPodatnik)->GetCell(QStringLiteral("kom_pitBR_kwota_kosztow_kwa_do_odliczenia"))->AsFloat(), 6000);
+    EXPECT_EQ(br(tpMalzonek)->GetCell(QStringLiteral("kom_pitBR_kwota_kosztow_kwa_do_odliczenia"))->AsFloat(), 2000);
+    EXPECT_EQ(pit36()->GetCell(QStringLiteral("kom_pit36_odliczenia_pitbr_podatnik"))->AsFloat(), 6000);
+    EXPECT_EQ(pit36()->GetCell(QStringLiteral("kom_pit36_odliczenia_pitbr_malz"))->AsFloat(), 2000);
+
+    // Saved and printed by the headless tool with the real engine: the same
+    // relief cells, once every step of the road is built (while a
+    // placeholder holds a place the tool refuses the set).
+    QStringList ulgi;
+    for (const QString& l : KomorkiZestawu(okno->Deklaracje()))
+        if (l.contains(QLatin1String("\tkom_pitBR_kwota_kosztow_kwa_do_odliczenia\t")) ||
+            l.contains(QLatin1String("\tkom_pit36_odliczenia_pitbr_")))
+            ulgi << l;
+    ASSERT_EQ(ulgi.size(), 4);
+    const QString plik = folder.file(QStringLiteral("pit36.xml"));
+    lista().CurrentFrame()->Save();
+    lista().SaveAllData();
+    okno->ZapiszListeDeklaracji();
+    ASSERT_TRUE(okno->Dane().ExportDataToFile(plik));
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList niezbudowane = KrokiNiezbudowane(QString::fromUtf8(f.readAll()));
+    QString wyjscie, bledy;
+    int kod = 0;
+    {
+        QTextStream out(&wyjscie), err(&bledy);
+        kod = KomendaKreatora({QStringLiteral("--data"), plik}, out, err);
+    }
+    if (niezbudowane.isEmpty()) {
+        ASSERT_EQ(kod, 0) << bledy.toStdString();
+        const QStringList linie = wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& l : ulgi)
+            EXPECT_TRUE(linie.contains(l)) << l.toStdString();
+    } else {
+        EXPECT_EQ(kod, 2);
+        EXPECT_TRUE(wyjscie.isEmpty());
+    }
 }
