@@ -262,6 +262,9 @@ void TfmKreatorKrok_OdliczenieKosztowBadawczych::InitValues()
         K<TSCRadioButton>(QLatin1String(n))->SetChecked(true);
     K<TSCCheckbox>(QStringLiteral(R "kom_pit36_rodzaj_badan_podstawowe_pod"))->SetChecked(true);
     UstawOkres("1", "1", "31", "12");
+    // Boxes set from code run no handler.
+    UstawWidocznoscPaneli();
+    UstawOkresCentrum();
 }
 
 void TfmKreatorKrok_OdliczenieKosztowBadawczych::UstawWidocznoscPaneli()

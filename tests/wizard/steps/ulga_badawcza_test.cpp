@@ -477,6 +477,8 @@ TEST_F(UlgaBadawczaDrogaTest, BothSpousesReliefsOnAJointPit36ReachTheirPitBRAndT
     // costs of 6,000, the spouse without the status with costs of 9,000.
     for (auto [osoba, koszt] : {std::pair{tpPodatnik, 6000.0}, std::pair{tpMalzonek, 9000.0}}) {
         TwzfmKreatorKrok* u = dojdzDo(kRamkaUlgiBadawczej, osoba);
+        // Shown the first time with the centre status, its period open.
+        EXPECT_TRUE(u->K<QWidget>(QStringLiteral(R "kom_pitBR_status_centrum_od_d"))->isEnabled());
         u->K<TSCRadioButton>(QStringLiteral(R "ster_pit36_czy_koszty_tak_pod"))->click();
         if (osoba == tpMalzonek)
             u->K<TSCRadioButton>(QStringLiteral(R "kom_pitBR_status_art17_nie"))->click();
