@@ -6,6 +6,7 @@
 #include "forms/vxt_cell.h"
 #include "forms/vxt_report.h"
 #include "wizard/kreator_lista.h"
+#include "wizard/steps/ulgi_odliczenia.h"
 #include "wizard/steps/wzorzec_kroku.h"
 
 #include <algorithm>
@@ -114,23 +115,6 @@ const Odliczenie kOdliczenia[] = {
      true},
 };
 
-// The returns that may carry the deductions, in the order they are served,
-// with the radio of the PIT/O destination choice that picks each.
-struct HostOdliczen {
-    TDeklaracja forma;
-    TTypPodatnika osoba;
-    const char* radio;
-};
-
-const HostOdliczen kHosty[] = {
-    {dPIT28, tpPodatnik, "ZrodlaUlgOdliczenInformacje_ster_pitO_do_ktorej_pit28_pod"},
-    {dPIT28, tpMalzonek, "ZrodlaUlgOdliczenInformacje_ster_pitO_do_ktorej_pit28_malz"},
-    {dPIT36L, tpPodatnik, "ZrodlaUlgOdliczenInformacje_ster_pitO_do_ktorej_pit36L_pod"},
-    {dPIT36L, tpMalzonek, "ZrodlaUlgOdliczenInformacje_ster_pitO_do_ktorej_pit36L_malz"},
-    {dPIT36, tpPodatnik, "ZrodlaUlgOdliczenInformacje_ster_pitO_do_ktorej_pit36_37"},
-    {dPIT37, tpPodatnik, "ZrodlaUlgOdliczenInformacje_ster_pitO_do_ktorej_pit36_37"},
-};
-
 QString NazwaKontrolki(const char* komorka) { return QStringLiteral(OP) + QLatin1String(komorka); }
 QString PanelOdliczenia(const char* komorka) { return QStringLiteral(OP "pan_") + QLatin1String(komorka).mid(4); }
 
@@ -170,15 +154,9 @@ public:
             ->setText(QStringLiteral("Ulga abolicyjna przysługuje tylko w przypadku osiągania dochodów z zagranicy i "
                                      "nie moze przekroczyć ") +
                       KwotaWNotacji(LimitUlgiArt27) + QStringLiteral(" zł."));
-        TwzfmKreatorKrok* wybor = KrokWyboru();
-        for (const HostOdliczen& h : kHosty) {
-            if (!CzyHost(h))
+        for (const NosnikPitO& h : kNosnikiPitO) {
+            if (!CzyHost(h) || !NosnikWybrany(*this, h))
                 continue;
-            if (wybor) {
-                auto* radio = wybor->Kontrolka<TSCRadioButton>(QLatin1String(h.radio));
-                if (!radio || !radio->Checked())
-                    continue;
-            }
             for (const Odliczenie& o : kOdliczenia) {
                 if (!CzyOdliczenie(h, o))
                     continue;
@@ -222,21 +200,20 @@ private:
         TKreatorLista& l = Kroki();
         return l.GetFrame(l.IndexOf(QLatin1String(ramka), tpNieznany, dNieznana, 0));
     }
-    TwzfmKreatorKrok* KrokWyboru() const { return KrokWedlugRamki("fmKreatorKrok_ZrodlaUlgOdliczenInformacje"); }
 
     // A return serves when it exists and holds its own PIT/O of the step's number.
-    TVXTReport* PitO(const HostOdliczen& h) const
+    TVXTReport* PitO(const NosnikPitO& h) const
     {
         return ZalacznikZeznania(*this, h.forma, h.osoba, dPITO, h.osoba, Numer());
     }
-    bool CzyHost(const HostOdliczen& h) const { return PitO(h) != nullptr; }
-    bool CzyMalzonkaNaHoscie(const HostOdliczen& h) const
+    bool CzyHost(const NosnikPitO& h) const { return PitO(h) != nullptr; }
+    bool CzyMalzonkaNaHoscie(const NosnikPitO& h) const
     {
         return (h.forma == dPIT36 || h.forma == dPIT37) && CzyMalzonekWybrany(*this);
     }
 
     // Claimed on the relief-sources step and taken by that kind of return.
-    bool CzyOdliczenie(const HostOdliczen& h, const Odliczenie& o) const
+    bool CzyOdliczenie(const NosnikPitO& h, const Odliczenie& o) const
     {
         if (h.forma == dPIT36L && !o.naPit36L)
             return false;
@@ -250,7 +227,7 @@ private:
     template <class F>
     void Przejdz(F f)
     {
-        for (const HostOdliczen& h : kHosty) {
+        for (const NosnikPitO& h : kNosnikiPitO) {
             TVXTReport* pitO = PitO(h);
             if (!pitO)
                 continue;

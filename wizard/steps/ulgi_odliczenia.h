@@ -49,6 +49,25 @@ struct RozpoznanieUlg {
 
 RozpoznanieUlg RozpoznajDeklaracjeUlg(const TwzfmKreatorKrok& krok);
 
+// The returns whose own PIT/O a deduction step serves, in the order it
+// serves them, with the choice step's radio that names each.
+struct NosnikPitO {
+    TDeklaracja forma;
+    TTypPodatnika osoba;
+    const char* radio;
+};
+inline constexpr NosnikPitO kNosnikiPitO[] = {
+    {dPIT28, tpPodatnik, "ZrodlaUlgOdliczenInformacje_ster_pitO_do_ktorej_pit28_pod"},
+    {dPIT28, tpMalzonek, "ZrodlaUlgOdliczenInformacje_ster_pitO_do_ktorej_pit28_malz"},
+    {dPIT36L, tpPodatnik, "ZrodlaUlgOdliczenInformacje_ster_pitO_do_ktorej_pit36L_pod"},
+    {dPIT36L, tpMalzonek, "ZrodlaUlgOdliczenInformacje_ster_pitO_do_ktorej_pit36L_malz"},
+    {dPIT36, tpPodatnik, "ZrodlaUlgOdliczenInformacje_ster_pitO_do_ktorej_pit36_37"},
+    {dPIT37, tpPodatnik, "ZrodlaUlgOdliczenInformacje_ster_pitO_do_ktorej_pit36_37"},
+};
+// The user's questions go to that return: there is no choice step, or its
+// radio for the return is chosen.
+bool NosnikWybrany(const TwzfmKreatorKrok& krok, const NosnikPitO& nosnik);
+
 // A box of the relief-sources step ticked; `reszta` follows
 // "kre_ZrodlaUlgOdliczen_". False when the step or box is missing.
 bool PoleZrodelUlg(const TwzfmKreatorKrok* zrodla, const char* reszta);

@@ -193,6 +193,14 @@ RozpoznanieUlg RozpoznajDeklaracjeUlg(const TwzfmKreatorKrok& krok)
     return r;
 }
 
+bool NosnikWybrany(const TwzfmKreatorKrok& krok, const NosnikPitO& nosnik)
+{
+    TKreatorLista& l = krok.Kroki();
+    const TwzfmKreatorKrok* wybor =
+        l.GetFrame(l.IndexOf(QLatin1String(kRamkaZrodlaUlgOdliczenInformacje), tpNieznany, dNieznana, 0));
+    return !wybor || zaznaczone(wybor, QLatin1String(nosnik.radio));
+}
+
 namespace {
 
 // ---------------------------------------------------------------- the choice step

@@ -21,6 +21,7 @@
 #include "wizard/kreator_lista.h"
 #include "wizard/otwieranie_zestawu.h"
 #include "wizard/steps/kroki_zastepcze.h"
+#include "wizard/steps/ulgi_odliczenia.h"
 #include "wizard/steps/wzorzec_kroku.h"
 #include "wizard/steps/zrodla_przychodow.h"
 
@@ -104,6 +105,7 @@ QString klucz(const char* ramka, TDeklaracja forma = dNieznana, TTypPodatnika os
 }
 
 const QString kSterujacy = QStringLiteral("fmKreatorKrokSterujacy_ZrodlaPrzychodowPodsumowanie_0_0_0_");
+const QString kSterujacyUlg = QStringLiteral("fmKreatorKrokSterujacy_ZrodlaUlgOdliczenPodsumowanie_0_0_0_");
 
 class DrogaTest : public ::testing::Test {
 protected:
@@ -200,6 +202,7 @@ TEST_F(DrogaTest, APit37OnlySettlementGetsItsCardsAndTheStepsOfPit37)
                            klucz("KontrolaKosztowUP", dNieznana, tpPodatnik),
                            klucz("CelZlozeniaZeznania"),
                            klucz("ZrodlaUlgOdliczen"),
+                           kSterujacyUlg,
                            klucz("DoliczeniaDoPodatkuRyczaltu"),
                            klucz("InformacjaDochodyArt45Ust3c"),
                            klucz("FormularzeZgloszeniowe"),
@@ -318,6 +321,7 @@ TEST_F(DrogaTest, AFullJointBusinessGetsEveryRowWithPitMAndTheHiddenOnePointFive
         klucz("OdliczenieSkladekSpolecznych"),
         klucz("OdliczenieSkladekZdrowotnych"),
         klucz("ZrodlaUlgOdliczen"),
+        kSterujacyUlg,
         klucz("InformacjeWOT"),
         klucz("Odliczenia"),
         klucz("OdliczenieKosztowBadawczych", dPIT36, tpPodatnik),
@@ -348,7 +352,8 @@ TEST_F(DrogaTest, AFullJointBusinessGetsEveryRowWithPitMAndTheHiddenOnePointFive
     for (int i = 0; i < lista().Count(); ++i) {
         const TwzfmKreatorKrok* k = lista().GetFrame(i);
         const bool sterujacy = k->Name() == QLatin1String("fmKreatorKrok_1ProcPodatku") ||
-                               k->Name() == QLatin1String(kRamkaZrodlaPrzychodowPodsumowanie);
+                               k->Name() == QLatin1String(kRamkaZrodlaPrzychodowPodsumowanie) ||
+                               k->Name() == QLatin1String(kRamkaZrodlaUlgOdliczenPodsumowanie);
         EXPECT_EQ(k->Stan().Zawiera(ksSterujacy), sterujacy) << k->XMLNazwa().toStdString();
     }
     // PIT/M of each person under the joint PIT-36.
