@@ -218,6 +218,7 @@ public:
     explicit TfmKreatorKrok_ZrodlaUlgOdliczen(const KontekstKroku& k) : TwzfmKreatorKrok(k)
     {
         Zbuduj(kKontrolki);
+        setToolTip(QStringLiteral("kreator_krok_zrodla_ulg_odliczen"));
         UstawAdresyLinkow(*this);
         klik("ster_dochod_darowizny", [this] { Darowizny(); });
         klik("ster_podatek_oszczednosci", [this] { Oszczednosci(); });

@@ -220,6 +220,33 @@ TEST_F(DrogaTest, APit37OnlySettlementGetsItsCardsAndTheStepsOfPit37)
     EXPECT_TRUE(okno->CzyZakladkaDeklaracjiWidoczna());
 }
 
+TEST_F(DrogaTest, AClaimedIkzeLeadsThroughTheReliefControllerToTheDeductionsFromIncome)
+{
+    policz(kRamkaZrodlaPrzychodow, tpPodatnik, "ster_liczba_pit11", 1);
+    dalejZeZrodel();
+    for (int i = 0; i < 20 && lista().CurrentFrame()->Name() != QLatin1String(kRamkaZrodlaUlgOdliczen); ++i)
+        lista().Next();
+    ASSERT_EQ(lista().CurrentFrame()->Name(), QLatin1String(kRamkaZrodlaUlgOdliczen));
+    lista().CurrentFrame()->K<TSCCheckbox>(QStringLiteral("kre_ZrodlaUlgOdliczen_ster_dochod_IKZE"))->click();
+    lista().Next();
+    TwzfmKreatorKrok* odliczenia = lista().CurrentFrame();
+    ASSERT_EQ(odliczenia->XMLNazwa(), klucz("OdliczeniaOdDochodu", dPIT37));
+    const int i = lista().IndexOf(odliczenia);
+    EXPECT_EQ(lista().GetFrame(i - 1)->Name(), QLatin1String(kRamkaZrodlaUlgOdliczenPodsumowanie));
+    EXPECT_TRUE(lista().GetFrame(i - 1)->Stan().Zawiera(ksSterujacy));
+
+    auto* ikze = odliczenia->K<TVevavuComboFloat>(QStringLiteral("kre_OdliczeniaOdDochodu_kom_pitO_IKZE_podatnik"));
+    ikze->SetValue(12000);
+    Q_EMIT ikze->OnExit(ikze);
+    Q_EMIT ikze->OnCheckRestrictions(ikze);
+    TVXTReport* pit37 = raport(dPIT37);
+    ASSERT_NE(pit37, nullptr);
+    const int o = pit37->AnnexList().IndexOf(dPITO, tpPodatnik, 0);
+    ASSERT_GE(o, 0);
+    EXPECT_DOUBLE_EQ(pit37->AnnexList().GetAnnex(o)->GetCell(QStringLiteral("kom_pitO_IKZE_podatnik"))->RealAsFloat(),
+                     10407.60);
+}
+
 TEST_F(DrogaTest, TwoPit11OfTheTaxpayerAndOneOfTheSpouseComeInTheTablesOrder)
 {
     globalne().SetWartoscAsBoolean(QStringLiteral("malzonek_wybr"), true);
