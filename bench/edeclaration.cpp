@@ -7,6 +7,7 @@
 //
 // Run: cmake --build build && build/bin/bench_edeclaration
 
+#include "bench/support/baza_bench.h"
 #include "bench/support/bench_main.h"
 #include "data/baza_danych.h"
 #include "data/deklaracja.h"
@@ -75,21 +76,7 @@ void dodajPITDi2K(TVXTReport& zeznanie)
     zeznanie.AnnexList().Add(k);
 }
 
-// The program's dictionaries and cells, and a database of its own in a
-// temporary folder, open for the time of one benchmark.
-struct BazaDanych {
-    BazaDanych()
-    {
-        resources::initDictionaryResources();
-        RegisterVXTCells();
-        modul.fabrykaPostepu = nullptr;
-        modul.DataModuleCreate();
-        dmBazaDanych = &modul;
-    }
-    ~BazaDanych() { dmBazaDanych = nullptr; }
-    QTemporaryDir folder;
-    TdmBazaDanych modul{folder.filePath(QStringLiteral("Dane.db"))};
-};
+using bench::BazaDanych;
 
 void TworzenieIZapisPIT37(benchmark::State& state)
 {

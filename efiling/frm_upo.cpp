@@ -1,6 +1,7 @@
 #include "efiling/frm_upo.h"
 
 #include "data/komunikat.h"
+#include "efiling/edek_masowe_druk.h"
 #include "efiling/frm_xml_show.h"
 #include "data/okno_glowne.h"
 #include "data/parametry_podatkowe.h"
@@ -230,17 +231,7 @@ void TfrmUPOShow::showEvent(QShowEvent* event)
     TwzShow::showEvent(event);
 }
 
-QString TfrmUPOShow::NazwaPdf() const
-{
-    const QDate dzis = Services::clock().now().date();
-    QString nazwa = QStringLiteral("UPO dla ") +
-                    (ADokument && ADokument->active() ? ADokument->text(QStringLiteral("IMIE_NAZW_PESEL_NIP")) : QString()) +
-                    QStringLiteral(" za rok ") + QString::number(RokPodatkowy) + QStringLiteral(" - ") +
-                    QStringLiteral("%1-%2-%3").arg(dzis.year()).arg(dzis.month()).arg(dzis.day());
-    if (ADokument && ADokument->active() && ADokument->asInt(QStringLiteral("CZY_KOREKTA")) == 1)
-        nazwa += QStringLiteral(" (k)");
-    return nazwa;
-}
+QString TfrmUPOShow::NazwaPdf() const { return NazwaPdfUPO(ADokument); }
 
 std::unique_ptr<TVXTReport> TfrmUPOShow::RaportWydruku() const
 {

@@ -22,8 +22,8 @@ QString tekstBledu(const xml::Element& fault)
 
 } // namespace
 
-BladBramki::BladBramki(const QString& komunikat)
-    : std::runtime_error(komunikat.toStdString()), komunikat_(komunikat)
+BladBramki::BladBramki(const QString& komunikat, bool stronaWWW)
+    : std::runtime_error(komunikat.toStdString()), komunikat_(komunikat), stronaWWW_(stronaWWW)
 {
 }
 
@@ -72,10 +72,12 @@ GateServicePortType::Pola GateServicePortType::wywolaj(const QString& operacja, 
     try {
         doc = xml::Document::parse(odp.body, xml::ParseOptions{MaksymalnaOdpowiedzBramki, false});
     } catch (const xml::Error&) {
+        const bool strona = odp.body.contains("<!DOCTYPE html>");
         if (!odp.succeeded())
-            throw BladBramki(QStringLiteral("Bramka e-Deklaracji (%1) odpowiedziała błędem HTTP %2.").arg(gdzie).arg(odp.status));
+            throw BladBramki(QStringLiteral("Bramka e-Deklaracji (%1) odpowiedziała błędem HTTP %2.").arg(gdzie).arg(odp.status),
+                             strona);
         throw BladBramki(QStringLiteral("Bramka e-Deklaracji (%1) zwróciła odpowiedź, która nie jest komunikatem SOAP.")
-                             .arg(gdzie));
+                             .arg(gdzie), strona);
     }
     const xml::Element koperta = doc.root();
     const xml::Element cialo = koperta.firstChildByLocalName(QStringLiteral("Body"));

@@ -26,11 +26,14 @@ namespace davevo {
 
 class BladBramki : public std::runtime_error {
 public:
-    explicit BladBramki(const QString& komunikat);
+    explicit BladBramki(const QString& komunikat, bool stronaWWW = false);
     QString komunikat() const { return komunikat_; }
+    // The gateway's address answered with a web page (the service is down).
+    bool czyStronaWWW() const { return stronaWWW_; }
 
 private:
     QString komunikat_;
+    bool stronaWWW_ = false;
 };
 
 // Where the gateway is: the two endpoints and the host its namespaces lie on.

@@ -10,6 +10,7 @@
 #include "data/okno_glowne.h"
 #include "data/parametry_podatkowe.h"
 #include "data/szukaj_userow.h"
+#include "efiling/frm_edeklaracje_masowe.h"
 #include "efiling/frm_edeklaracje_okno.h"
 #include "efiling/frm_kreator_pfr.h"
 #include "platform/db/db_error.h"
@@ -59,6 +60,7 @@ bool StartProgramu::Uruchom() {
 
     // The windows the main window's commands open.
     OknaPodrzedne().edeklaracje = PokazOknoEDeklaracji;
+    OknaPodrzedne().wysylkaMasowa = PokazOknoWysylkiMasowej;
     OknaPodrzedne().pfr = [](QWidget* wlasciciel) {
         if (!frmKreator)
             return OknaEfilingu::WynikPFR{};

@@ -183,7 +183,7 @@ LoopbackResponse FakeGateway::answer(const LoopbackRequest& request)
     case GatewayReply::Kind::Html: {
         LoopbackResponse r;
         r.headers = {{"Content-Type", "text/html"}};
-        r.body = "<html><body><h1>Przerwa techniczna</h1><p>Zapraszamy później.</p></html>";
+        r.body = "<!DOCTYPE html>\n<html><body><h1>Przerwa techniczna</h1><p>Zapraszamy później.</p></html>";
         return r;
     }
     case GatewayReply::Kind::Response:

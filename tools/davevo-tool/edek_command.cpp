@@ -75,6 +75,8 @@ int failed(const QString& why)
 
 int send(const QStringList& arguments)
 {
+    if (arguments.contains(QStringLiteral("--ticked")))
+        return sendTicked(arguments);
     if (arguments.contains(QStringLiteral("--id")))
         return sendStored(arguments);
     const QString path = optionValue(arguments, QStringLiteral("--file"));
@@ -113,6 +115,8 @@ int send(const QStringList& arguments)
 
 int upo(const QStringList& arguments)
 {
+    if (arguments.contains(QStringLiteral("--ticked")))
+        return upoTicked(arguments);
     if (arguments.contains(QStringLiteral("--id")))
         return upoStored(arguments);
     if (!arguments.contains(QStringLiteral("--ref")))
@@ -136,10 +140,15 @@ const EdekSubcommand sendCommand(
     "send",
     std::string("send --file DOC.xml ") + GatewayOptions + " [--p12 FILE --password-env VAR]\n" +
         "  davevo-tool edek send --id N " + GatewayOptions +
-        " [--test] [--yes] (--amount A | --p12 FILE --password-env VAR)",
+        " [--test] [--yes] (--amount A | --p12 FILE --password-env VAR)\n" +
+        "  davevo-tool edek send --ticked " + GatewayOptions +
+        " [--test] [--p12 FILE --password-env VAR] [--tick ID,...] [--filter TEXT]",
     send);
 const EdekSubcommand upoCommand("upo",
-                                std::string("upo (--ref R | --id N) ") + GatewayOptions, upo);
+                                std::string("upo (--ref R | --id N) ") + GatewayOptions + "\n" +
+                                    "  davevo-tool edek upo --ticked " + GatewayOptions +
+                                    " [--pdf] [--tick ID,...] [--filter TEXT]",
+                                upo);
 
 } // namespace
 

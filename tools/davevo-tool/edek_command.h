@@ -45,4 +45,9 @@ struct Gateway {
 int sendStored(const QStringList& arguments);
 int upoStored(const QStringList& arguments);
 
+// "edek send --ticked" and "edek upo --ticked [--pdf]": the bulk window's
+// batches over the ticked rows ([--tick ID,...] [--filter TEXT]).
+int sendTicked(const QStringList& arguments);
+int upoTicked(const QStringList& arguments);
+
 } // namespace davevo::tool
