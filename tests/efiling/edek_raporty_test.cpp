@@ -8,7 +8,11 @@
 #include "efiling/edek_raporty.h"
 
 #include "data/baza_danych.h"
+#include "edeclaration/vxt_report_source.h"
 #include "efiling/edek_masowe.h"
+#include "efiling/edek_masowe_druk.h"
+#include "efiling/okno_epodpis.h"
+#include "platform/report/report_objects.h"
 #include "forms/vxt_annex_list.h"
 #include "forms/vxt_cell.h"
 #include "forms/vxt_report.h"
@@ -86,6 +90,47 @@ TEST_F(Raporty, statuses_fields_and_line_ends)
     ZapiszRaport(m, 1, plik);
     EXPECT_FALSE(QFile::exists(plik));
     EXPECT_EQ(baza.services.messages.shown.back().text, "Nie zaznaczono żadnego dokumentu.");
+}
+
+TEST_F(Raporty, ticked_declarations_go_to_pdf_files_named_by_their_rows)
+{
+    UstawieniaPartii u;
+    u.programDoTestow = true;
+    EXPECT_TRUE(m.ZapiszZaznaczoneDoPdf(u).naglowek.isEmpty());
+    EXPECT_EQ(baza.services.messages.shown.back().text, "PROGRAM przeznaczony do TESTÓW, bez wysyłki e-Deklaracji.");
+
+    const WynikPartii w = m.ZapiszZaznaczoneDoPdf(UstawieniaPartii{});
+    EXPECT_EQ(w.naglowek, "Zapisywanie do PDF (zapisano e-Deklaracji 3 z 3)");
+    QStringList pliki = QDir(baza.folder.file("PDF")).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(pliki, (QStringList{"E-deklaracja PIT-11 - ŁUKASZEWICZ ŁUCJA - 75010112345.pdf",
+                                  "E-deklaracja PIT-36 - NOWAK Iñes - 5260250995.pdf",
+                                  "E-deklaracja PIT-37 - KOWALSKI JAN - 80051712345 (k).pdf"}));
+    EXPECT_EQ(czytaj(baza.folder.file("PDF/" + pliki[2])).left(5), "%PDF-");
+    ASSERT_EQ(baza.services.urls.openedFiles.size(), 1u);
+    EXPECT_EQ(baza.services.urls.openedFiles[0], baza.folder.path() + "/PDF/");
+    EXPECT_EQ(lista.linie.back(), (LiniaKonsoli{0, "Zapisano e-Deklarację do pliku PDF"}));
+}
+
+TEST_F(Raporty, the_page_caption_and_the_placeholder_identifier)
+{
+    db::Dataset& t = baza.modul->tblEDek;
+    t.first(); // the PIT-37 correction, sent, with a reference number
+    TVXTReport r;
+    ASSERT_TRUE(WczytajDeklaracjeZRekordu(r, t));
+    PodstawDaneUPO(r, t);
+    EXPECT_EQ(r.GetFastReportCell("lblNazwaDeklaracji")->text, "E-Deklaracja - wysłano 2026-03-01 09:00 / Nr ref.: REF-1");
+    t.next(); // never sent
+    PodstawDaneUPO(r, t);
+    EXPECT_EQ(r.GetFastReportCell("lblNazwaDeklaracji")->text, "E-Deklaracja - utworzono 2026-02-01 10:00");
+
+    r.GetCell("kom_pit37_NIP_PESEL_podatnik")->SetAsString("9999999999");
+    r.AnnexList().GetAnnex(0)->GetCell("kom_pitO_NIP_PESEL_podatnik")->SetAsString("9999999999");
+    WyczyscPusteIdentyfikatory(r, "PIT-36");
+    EXPECT_EQ(r.GetCell("kom_pit37_NIP_PESEL_podatnik")->AsString(), "9999999999") << "another form's cell";
+    WyczyscPusteIdentyfikatory(r, "PIT-37");
+    EXPECT_EQ(r.GetCell("kom_pit37_NIP_PESEL_podatnik")->AsString(), "");
+    EXPECT_EQ(r.AnnexList().GetAnnex(0)->GetCell("kom_pitO_NIP_PESEL_podatnik")->AsString(), "")
+        << "the attachment is known by its layout's name";
 }
 
 } // namespace
