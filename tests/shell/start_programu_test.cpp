@@ -8,6 +8,8 @@
 #include "data/kreator_dane.h"
 #include "data/szukaj_userow.h"
 #include "data/zaszyfrowane_ini.h"
+#include "efiling/frm_edeklaracje_masowe.h"
+#include "forms/vevavu_dbgrid.h"
 #include "platform/net/fake_http_client.h"
 #include "shell/frm_glowna.h"
 #include "shell/frm_splash.h"
@@ -226,6 +228,25 @@ TEST(StartProgramu, TheOpenCommandListsTheSavedSetsInTheSetsBrowser) {
         EXPECT_TRUE(services.messages.shown.empty());
     }
     EXPECT_FALSE(PrzegladarkaZestawow) << "the browser goes with the program";
+}
+
+TEST(StartProgramu, TheBulkFilingMenuOpensTheBulkWindowOnTheStoredDeclarations) {
+    test::FakeServices services;
+    test::TempProgramFolder folder;
+    zapiszOpcje(folder, QStringLiteral("[opcje]\r\n"));
+    FakeHttpClient http;
+    StartProgramu start(http);
+    ASSERT_TRUE(start.Uruchom());
+    int wierszy = -1;
+    services.modal.handlers[QStringLiteral("frmEdeklaracjeMasowe")] = [&](QDialog& okno) {
+        auto& o = static_cast<TfrmEdeklaracjeMasowe&>(okno);
+        o.show();
+        wierszy = o.gridEDeklaracje->DataSet()->recordCount();
+        return int(mrCancel);
+    };
+    ASSERT_TRUE(start.glowna()->MenuItem12->isEnabled());
+    start.glowna()->MenuItem12->trigger();
+    EXPECT_EQ(wierszy, 0);
 }
 
 TEST(StartProgramu, TheDiskSearchWindowIsMadeAtStartAndGoesWithTheProgram) {
