@@ -260,8 +260,9 @@ void ZapiszRaport(TEdekMasowe& masowe, int numer, const QString& plik)
             const KomorkiFormularza* k = KomorkiDla(deklaracja);
             if (!k)
                 return true; // outside the six returns: no line, no step
+            // These reports read only the main form: its attachments need not be rebuilt.
             TVXTReport r;
-            WczytajDeklaracjeZRekordu(r, tab);
+            VxtReportSource(r).RestoreFromLayout(tekst(tab, "DANE"));
             f.write(LiniaRaportu(numer, numer == 2 ? wiersz2(tab, r, *k) : wiersz3(tab, r, *k)));
         }
         if (f.error() != QFileDevice::NoError)
