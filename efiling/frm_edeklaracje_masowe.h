@@ -92,7 +92,7 @@ public:
     TVevavuButton* bKonsolaRozwin;
     QGroupBox* gbFormularze;
     QGroupBox* gbDokumentyZaznaczone;
-    std::vector<TVevavuButton*> przyciskiZaznaczania; // the seven, in the Part's order
+    std::vector<TVevavuButton*> przyciskiZaznaczania; // the seven, as the group shows them
     TVevavuButton* bUsunEdeklaracje;
     QGroupBox* gbWysylanie;
     TVevavuButton* bWyslijWybrane;
