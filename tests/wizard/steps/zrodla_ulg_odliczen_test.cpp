@@ -190,6 +190,15 @@ TEST_F(ZrodlaUlgTest, EachSetOfReturnsShowsItsReliefs)
     EXPECT_FALSE(licznik("ster_pitO_liczba_obdarowanych_pit36_37_28")->isEnabled());
     pole("ster_dochod_darowizny")->click();
     EXPECT_TRUE(licznik("ster_pitO_liczba_obdarowanych_pit36_37_28")->isEnabled());
+
+    // Children counted in the prefilled data claim the child relief.
+    EXPECT_FALSE(widoczny("pan_pfr_info"));
+    globalne().SetWartoscAsInteger(QStringLiteral("pfr_ile_dzieci"), 3);
+    zrodla()->UstawPFR();
+    EXPECT_TRUE(widoczny("pan_pfr_info"));
+    EXPECT_TRUE(pole("ster_podatek_wychowanie_dzieci")->Checked());
+    EXPECT_TRUE(licznik("ster_pitO_liczba_dzieci_pit36_37_28")->isEnabled());
+    EXPECT_EQ(licznik("ster_pitO_liczba_dzieci_pit36_37_28")->IntValue(), 3);
 }
 
 TEST_F(ZrodlaUlgTest, SeveralReturnsWithAClaimedReliefAskWhichCarriesIt)
