@@ -7,7 +7,13 @@
 #include "forms/vevavu_button.h"
 #include "forms/vevavu_combo.h"
 #include "tests/wizard/steps/zestaw_krokow.h"
+#include "wizard/narzedzie_kreatora.h"
+#include "wizard/otwieranie_zestawu.h"
 #include "wizard/steps/ulgi_odliczenia.h"
+#include "wizard/steps/zrodla_przychodow.h"
+
+#include <QFile>
+#include <QTextStream>
 
 using namespace davevo;
 
@@ -241,5 +247,118 @@ TEST_F(OdliczeniaOdDochoduTest, TheSpousesOwnReturnTakesTheAmountsInItsFilersCel
         EXPECT_DOUBLE_EQ(komorka("kom_pitO_IKZE_malzonek"), 0);
         // The taxpayer's own return got nothing.
         EXPECT_EQ(zalacznik(dPIT37, tpPodatnik, dPITO, tpPodatnik, 0), nullptr);
+    }
+}
+
+namespace {
+
+// A couple's PIT-36 walked from the opening step as a user does it.
+class OdliczeniaDrogaTest : public test::OknoKrokowTest {
+protected:
+    TKreatorLista& lista() { return okno->Kroki(); }
+    // Next until that step of that person is on screen.
+    TwzfmKreatorKrok* dojdzDo(const char* ramka, TTypPodatnika osoba = tpNieznany)
+    {
+        auto jest = [&] {
+            TwzfmKreatorKrok* k = lista().CurrentFrame();
+            return k->Name() == QLatin1String(ramka) && (osoba == tpNieznany || k->TypPodatnika() == osoba);
+        };
+        for (int i = 0; i < 80 && !jest(); ++i)
+            lista().Next();
+        EXPECT_TRUE(jest()) << ramka;
+        return lista().CurrentFrame();
+    }
+    TVXTReport* pit36() { return okno->Deklaracje().GetReport(okno->Deklaracje().IndexOf(dPIT36, tpPodatnik)); }
+};
+
+} // namespace
+
+TEST_F(OdliczeniaDrogaTest, ACouplesIkzeAndThermoModernisationReachTheirPitOHeldToTheirCeilings)
+{
+    okno->SetMetoda(kmKreator);
+    okno->show();
+    lista().Start();
+    dojdzDo("fmKreatorKrok_SposobOpodatkowania")
+        ->K<TSCRadioButton>(QStringLiteral("kre_SposobOpodatkowania_kom_pit36_37_sposob_2"))
+        ->click();
+    for (TTypPodatnika osoba : {tpPodatnik, tpMalzonek}) {
+        const bool m = osoba == tpMalzonek;
+        dojdzDo(m ? kRamkaZrodlaPrzychodowMalzonka : kRamkaZrodlaPrzychodow)
+            ->K<TSCCheckbox>(NazwaKontrolkiZrodel(m, QStringLiteral("ster_pit36_pozarolnicza_ogolna")))
+            ->click();
+    }
+    TwzfmKreatorKrok* dzialalnosc = dojdzDo("fmKreatorKrok_DzialalnoscGospodarcza");
+    for (const char* n : {"kre_DzialalnoscGospodarcza_ster_pit36_liczba_dzialalnosci",
+                          "kre_DzialalnoscGospodarcza_ster_pit36_liczba_dzialalnosci_malz"})
+        dzialalnosc->K<TSCIntSpinEdit>(QLatin1String(n))->setValue(1);
+    // Business income of 50,000 (taxpayer) and 2,000 (spouse).
+    for (auto [osoba, przychod] : {std::pair{tpPodatnik, 80000.0}, std::pair{tpMalzonek, 32000.0}}) {
+        TwzfmKreatorKrok* karta = dojdzDo("fmKreatorKrok_DaneDotyczaceDzialalnGosp", osoba);
+        karta->K<TVevavuComboFloat>(QStringLiteral("kre_DaneDotyczaceDzialalnGosp_kom_pitB_dzial_przychod"))
+            ->SetValue(przychod);
+        karta->K<TVevavuComboFloat>(QStringLiteral("kre_DaneDotyczaceDzialalnGosp_kom_pitB_dzial_koszt"))
+            ->SetValue(30000);
+    }
+    TwzfmKreatorKrok* zrodla = dojdzDo(kRamkaZrodlaUlgOdliczen);
+    for (const char* p : {"ster_dochod_IKZE", "ster_dochod_technologie"})
+        zrodla->K<TSCCheckbox>(QStringLiteral("kre_ZrodlaUlgOdliczen_") + QLatin1String(p))->click();
+    TwzfmKreatorKrok* k = dojdzDo("fmKreatorKrok_OdliczeniaOdDochodu");
+    EXPECT_EQ(k->Deklaracja(), dPIT36);
+    auto wpisz = [&](const char* n, double wartosc) {
+        auto* c = k->K<TVevavuComboFloat>(QStringLiteral(OD) + QLatin1String(n));
+        c->SetValue(wartosc);
+        Q_EMIT c->OnExit(c);
+        Q_EMIT c->OnCheckRestrictions(c);
+        return c;
+    };
+    wpisz("kom_pitO_IKZE_podatnik", 12000);
+    TVevavuComboFloat* termo = wpisz("kom_pitO_nowe_technologie_malzonek", 60000);
+    EXPECT_DOUBLE_EQ(termo->Value(), 53000);
+    dojdzDo("fmKreatorKrok_Koniec");
+
+    TVXTReport* r = pit36();
+    const int o = r->AnnexList().IndexOf(dPITO, tpPodatnik, 0);
+    ASSERT_GE(o, 0);
+    TVXTReport* pitO = r->AnnexList().GetAnnex(o);
+    EXPECT_DOUBLE_EQ(pitO->GetCell(QStringLiteral("kom_pitO_IKZE_podatnik"))->RealAsFloat(), 10407.60);
+    EXPECT_DOUBLE_EQ(pitO->GetCell(QStringLiteral("kom_pitO_nowe_technologie_malzonek"))->RealAsFloat(), 53000);
+    // The spouse's deduction is capped by the form at the spouse's income,
+    // as the step shows it.
+    const double termoOdliczone = pitO->GetCell(QStringLiteral("kom_pitO_nowe_technologie_malzonek"))->GetRestrictedAsFloat();
+    EXPECT_LE(termoOdliczone, 2000);
+    EXPECT_DOUBLE_EQ(termo->RestrictedValue(), termoOdliczone);
+
+    // Saved and printed by the headless tool with the real engine: the same
+    // PIT/O and tax cells, once every step of the road is built (while a
+    // placeholder holds a place the tool refuses the set).
+    QStringList linie;
+    for (const QString& l : KomorkiZestawu(okno->Deklaracje()))
+        if (l.contains(QLatin1String("\tkom_pitO_IKZE_podatnik\t")) ||
+            l.contains(QLatin1String("\tkom_pitO_nowe_technologie_malzonek\t")) ||
+            l.contains(QLatin1String("\tkom_pit36_podatek_nalezny\t")))
+            linie << l;
+    ASSERT_EQ(linie.size(), 3);
+    const QString plik = folder.file(QStringLiteral("pit36.xml"));
+    lista().CurrentFrame()->Save();
+    lista().SaveAllData();
+    okno->ZapiszListeDeklaracji();
+    ASSERT_TRUE(okno->Dane().ExportDataToFile(plik));
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList niezbudowane = KrokiNiezbudowane(QString::fromUtf8(f.readAll()));
+    QString wyjscie, bledy;
+    int kod = 0;
+    {
+        QTextStream out(&wyjscie), err(&bledy);
+        kod = KomendaKreatora({QStringLiteral("--data"), plik}, out, err);
+    }
+    if (niezbudowane.isEmpty()) {
+        ASSERT_EQ(kod, 0) << bledy.toStdString();
+        const QStringList wydruk = wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& l : linie)
+            EXPECT_TRUE(wydruk.contains(l)) << l.toStdString();
+    } else {
+        EXPECT_EQ(kod, 2);
+        EXPECT_TRUE(wyjscie.isEmpty());
     }
 }
