@@ -10,11 +10,14 @@
 #include "forms/vevavu_combo.h"
 #include "forms/vevavu_sc_check_button.h"
 #include "tests/wizard/steps/zestaw_krokow.h"
+#include "wizard/narzedzie_kreatora.h"
 #include "wizard/otwieranie_zestawu.h"
 #include "wizard/steps/zrodla_przychodow.h"
 #include "wizard/ulgi_zerowe.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTextStream>
 
 using namespace davevo;
 
@@ -452,4 +455,35 @@ TEST_F(DrogaZwolnienTest, AGuidedBusinessReturnWalksThroughTheStatementsIntoPitZ
     EXPECT_EQ(KomorkiZestawu(drugie->Deklaracje()), komorki);
     ASSERT_NE(zalacznik(*drugie, dPITIP), nullptr);
     EXPECT_DOUBLE_EQ(f(zalacznik(*drugie, dPITZ), "kom_pitZ_wlasnosc_intelektualna"), 1000);
+
+    // The headless tool with the real engine prints the same once every step
+    // of the road is built; while a placeholder holds a place it refuses the set.
+    QFile dokument(plik);
+    ASSERT_TRUE(dokument.open(QIODevice::ReadOnly));
+    const bool zbudowana = KrokiNiezbudowane(QString::fromUtf8(dokument.readAll())).isEmpty();
+    QString wyjscie, bledy;
+    int kod = 0;
+    {
+        QTextStream out(&wyjscie), err(&bledy);
+        kod = KomendaKreatora({QStringLiteral("--data"), plik}, out, err);
+    }
+    if (zbudowana) {
+        ASSERT_EQ(kod, 0) << bledy.toStdString();
+        const QStringList linie = wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const char* c : {"PIT/IP\tkom_pitIP_kwalifikowane_prawo_autorskie_prawo\t",
+                              "PIT/Z\tkom_pitZ_wlasnosc_intelektualna\t", "PIT/Z\tkom_pitZ_dochod_b3\t"}) {
+            const QString poczatek = QString::fromUtf8(c);
+            auto linia = [&poczatek](const QStringList& l) {
+                for (const QString& x : l)
+                    if (x.startsWith(poczatek))
+                        return x;
+                return QString();
+            };
+            EXPECT_FALSE(linia(komorki).isEmpty()) << c;
+            EXPECT_EQ(linia(linie), linia(komorki)) << c;
+        }
+    } else {
+        EXPECT_EQ(kod, 2);
+        EXPECT_TRUE(wyjscie.isEmpty());
+    }
 }
