@@ -9,9 +9,6 @@ namespace {
 const KrokZastepczy kZastepcze[] = {
     {"fmKreatorKrok_DzialySpecjalneProdukcjiRolnej", "Działy specjalne produkcji rolnej"},
     {"fmKreatorKrok_UmowyOUnikaniuPodwOpodatk", "Dochody z zagranicy"},
-    {"fmKreatorKrok_Odliczenia", "Odliczenia"},
-    {"fmKreatorKrok_KwotyZwiekszajacePodstaweOpodatkowania", "Zwiększenie podstawy opodatkowania"},
-    {"fmKreatorKrok_InformacjeDluznicyWierzyciele", "Informacje o dłużnikach i wierzycielach"},
 };
 
 class TfmKreatorKrokZastepczy final : public TwzfmKreatorKrok {

@@ -163,12 +163,12 @@ WstawianieKrokow::WstawianieKrokow(TwzfmKreatorKrok& krok, bool czyRekursywnie)
 }
 
 TwzfmKreatorKrok* WstawianieKrokow::Wstaw(const QString& ramka, TTypPodatnika osoba, TDeklaracja forma, int numer,
-                                          Opcje opcje)
+                                          Opcje opcje, const QString& params)
 {
     TKreatorLista& lista = FKrok.Kroki();
     const KlasaKroku* klasa = KlasaKroku::Ramka(ramka);
-    lista.InsertSingleton(FKrok.ListIndex() + FK, klasa, osoba, forma, numer, opcje.parent);
-    const int i = lista.IndexOf(klasa, osoba, forma, numer);
+    lista.InsertSingleton(FKrok.ListIndex() + FK, klasa, osoba, forma, numer, opcje.parent, params);
+    const int i = lista.IndexOf(klasa, osoba, forma, numer, params);
     TwzfmKreatorKrok* wstawiony = lista.GetFrame(i);
     if (wstawiony && opcje.sterujacy)
         lista.Sterujacy(i, true);

@@ -127,7 +127,8 @@ public:
     };
     // The step of that frame name and keys (inserted or found), nullptr when
     // its class is not registered.
-    TwzfmKreatorKrok* Wstaw(const QString& ramka, TTypPodatnika osoba, TDeklaracja forma, int numer, Opcje opcje);
+    TwzfmKreatorKrok* Wstaw(const QString& ramka, TTypPodatnika osoba, TDeklaracja forma, int numer, Opcje opcje,
+                            const QString& params = QString());
     TwzfmKreatorKrok* Wstaw(const QString& ramka, TTypPodatnika osoba, TDeklaracja forma, int numer)
     {
         return Wstaw(ramka, osoba, forma, numer, Opcje{});
