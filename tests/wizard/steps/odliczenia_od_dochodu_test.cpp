@@ -273,7 +273,7 @@ protected:
 
 } // namespace
 
-TEST_F(OdliczeniaDrogaTest, ACouplesIkzeAndThermoModernisationReachTheirPitOHeldToTheirCeilings)
+TEST_F(OdliczeniaDrogaTest, ACouplesIkzeThermoModernisationAndChildrensIncomeReachPitOAndPitM)
 {
     okno->SetMetoda(kmKreator);
     okno->show();
@@ -283,9 +283,9 @@ TEST_F(OdliczeniaDrogaTest, ACouplesIkzeAndThermoModernisationReachTheirPitOHeld
         ->click();
     for (TTypPodatnika osoba : {tpPodatnik, tpMalzonek}) {
         const bool m = osoba == tpMalzonek;
-        dojdzDo(m ? kRamkaZrodlaPrzychodowMalzonka : kRamkaZrodlaPrzychodow)
-            ->K<TSCCheckbox>(NazwaKontrolkiZrodel(m, QStringLiteral("ster_pit36_pozarolnicza_ogolna")))
-            ->click();
+        TwzfmKreatorKrok* z = dojdzDo(m ? kRamkaZrodlaPrzychodowMalzonka : kRamkaZrodlaPrzychodow);
+        for (const char* p : {"ster_pit36_pozarolnicza_ogolna", "ster_pit36_maloletnie_dzieci"})
+            z->K<TSCCheckbox>(NazwaKontrolkiZrodel(m, QLatin1String(p)))->click();
     }
     TwzfmKreatorKrok* dzialalnosc = dojdzDo("fmKreatorKrok_DzialalnoscGospodarcza");
     for (const char* n : {"kre_DzialalnoscGospodarcza_ster_pit36_liczba_dzialalnosci",
@@ -299,6 +299,15 @@ TEST_F(OdliczeniaDrogaTest, ACouplesIkzeAndThermoModernisationReachTheirPitOHeld
         karta->K<TVevavuComboFloat>(QStringLiteral("kre_DaneDotyczaceDzialalnGosp_kom_pitB_dzial_koszt"))
             ->SetValue(30000);
     }
+    // The children's rights income of both parents: 1,000 less 200 costs, 50 advance.
+    dojdzDo("fmKreatorKrok_ZrodlaPrzychodowDzieci")
+        ->K<TSCCheckbox>(QStringLiteral("kre_ZrodlaPrzychodowDzieci_ster_pitM_prawa_oboje"))
+        ->click();
+    TwzfmKreatorKrok* dzieci = dojdzDo("fmKreatorKrok_KwotyPrzychodowDzieci");
+    for (const auto& [kwota, v] : {std::pair{"przychod", 1000.0}, {"koszt", 200.0}, {"zaliczka", 50.0}})
+        dzieci->K<TVevavuComboFloat>(QStringLiteral("kre_KwotyPrzychodowDzieci_kom_pitM_prawa_") + QLatin1String(kwota) +
+                                     QStringLiteral("_oboje"))
+            ->SetValue(v);
     TwzfmKreatorKrok* zrodla = dojdzDo(kRamkaZrodlaUlgOdliczen);
     for (const char* p : {"ster_dochod_IKZE", "ster_dochod_technologie"})
         zrodla->K<TSCCheckbox>(QStringLiteral("kre_ZrodlaUlgOdliczen_") + QLatin1String(p))->click();
@@ -322,11 +331,16 @@ TEST_F(OdliczeniaDrogaTest, ACouplesIkzeAndThermoModernisationReachTheirPitOHeld
     TVXTReport* pitO = r->AnnexList().GetAnnex(o);
     EXPECT_DOUBLE_EQ(pitO->GetCell(QStringLiteral("kom_pitO_IKZE_podatnik"))->RealAsFloat(), 10407.60);
     EXPECT_DOUBLE_EQ(pitO->GetCell(QStringLiteral("kom_pitO_nowe_technologie_malzonek"))->RealAsFloat(), 53000);
-    // The spouse's deduction is capped by the form at the spouse's income,
-    // as the step shows it.
+    // The spouse's deduction is capped by the form at the spouse's income
+    // (2,000 business and 400 children's), as the step shows it.
     const double termoOdliczone = pitO->GetCell(QStringLiteral("kom_pitO_nowe_technologie_malzonek"))->GetRestrictedAsFloat();
-    EXPECT_LE(termoOdliczone, 2000);
+    EXPECT_DOUBLE_EQ(termoOdliczone, 2400);
     EXPECT_DOUBLE_EQ(termo->RestrictedValue(), termoOdliczone);
+    for (TTypPodatnika osoba : {tpPodatnik, tpMalzonek}) {
+        const int m = r->AnnexList().IndexOf(dPITM, osoba, 0);
+        ASSERT_GE(m, 0);
+        EXPECT_DOUBLE_EQ(r->AnnexList().GetAnnex(m)->GetCell(QStringLiteral("kom_pitM_dochod"))->AsFloat(), 400);
+    }
 
     // Saved and printed by the headless tool with the real engine: the same
     // PIT/O and tax cells, once every step of the road is built (while a
@@ -335,9 +349,10 @@ TEST_F(OdliczeniaDrogaTest, ACouplesIkzeAndThermoModernisationReachTheirPitOHeld
     for (const QString& l : KomorkiZestawu(okno->Deklaracje()))
         if (l.contains(QLatin1String("\tkom_pitO_IKZE_podatnik\t")) ||
             l.contains(QLatin1String("\tkom_pitO_nowe_technologie_malzonek\t")) ||
-            l.contains(QLatin1String("\tkom_pit36_podatek_nalezny\t")))
+            l.contains(QLatin1String("\tkom_pit36_podatek_nalezny\t")) ||
+            l.contains(QLatin1String("\tkom_pitM_dochod\t")))
             linie << l;
-    ASSERT_EQ(linie.size(), 3);
+    ASSERT_EQ(linie.size(), 5);
     const QString plik = folder.file(QStringLiteral("pit36.xml"));
     lista().CurrentFrame()->Save();
     lista().SaveAllData();
