@@ -119,7 +119,7 @@ std::span<const KontrolkaKroku> KontrolkiKosztow()
     }
 
     const std::string dod = C "pan_dodatkowe";
-    t.Dodaj(dod, kPanel, "", "", 0, 1, 760, 36 + 2 * 100 + 2 * 90, "top;tab=1");
+    t.Dodaj(dod, kPanel, "", "", 0, 1, 760, 36 + 4 * 100, "top;tab=1");
     t.Dodaj(C "lab_dodatkowe", kLabel, dod, "Dodatkowe odliczenia:", 16, 8, 720, 20, "bold");
     struct Dodatkowa {
         const char* kwota;
@@ -143,7 +143,8 @@ std::span<const KontrolkaKroku> KontrolkiKosztow()
     int y = 36;
     tab = 0;
     for (const Dodatkowa& d : dodatkowe) {
-        t.Dodaj(Etykieta(QLatin1String(d.kwota)).toStdString(), kLabel, dod, d.opis, 16, y, 520, 36, "wrap");
+        t.Dodaj(Etykieta(QLatin1String(d.kwota)).toStdString(), kLabel, dod, d.opis, 16, y, 520, d.suma ? 36 : 50,
+                "wrap");
         t.Dodaj(d.kwota, kComboFloat, dod, "", 560, y, 150, 24, "dec=2;tab=" + std::to_string(tab++));
         if (d.suma) {
             t.Dodaj(Etykieta(QLatin1String(d.kwota)).toStdString() + "_suma", kLabel, dod, d.opisSumy, 40, y + 40,
@@ -152,8 +153,8 @@ std::span<const KontrolkaKroku> KontrolkiKosztow()
             t.Dodaj(d.ogr, kLabel, dod, "", 40, y + 66, 700, 20, "");
             y += 100;
         } else {
-            t.Dodaj(d.ogr, kLabel, dod, "", 40, y + 40, 680, 40, "wrap");
-            y += 90;
+            t.Dodaj(d.ogr, kLabel, dod, "", 40, y + 54, 680, 40, "wrap");
+            y += 100;
         }
     }
 
