@@ -226,8 +226,9 @@ TEST_F(JedenProcentKrokTest, LeavingTheNumberFollowsTheFirstCheckingModeOfTheOpt
         EXPECT_EQ(k->KRS(), QLatin1String(p.pole)) << p.opis;
         EXPECT_EQ(komunikaty(), p.komunikaty) << p.opis;
         EXPECT_EQ(pokazano, p.oknoZmiany < 0 ? 0 : 1) << p.opis;
-        if (p.cel)
+        if (p.cel) {
             EXPECT_EQ(k->Cel(), QString::fromUtf8(p.cel)) << p.opis;
+        }
     }
 }
 
