@@ -283,6 +283,8 @@ std::optional<QString> TdmBazaDanych::locate(const QString& table, const QString
         zbior = &tblUrzedySkarbowe;
     else if (table == QLatin1String("SLOW_KRAJE"))
         zbior = &tblKraje;
+    else if (table == QLatin1String("SLOW_DZIAROL"))
+        zbior = &tblDzialyRolne;
     if (!zbior || !conPolaczenie.isOpen())
         return std::nullopt;
     if (!zbior->active())

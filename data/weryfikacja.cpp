@@ -256,6 +256,16 @@ QString NazwaKraju(const QString& skrotKraju)
     return wyszukaj("SLOW_KRAJE", "SKROT", skrotKraju.trimmed().toUpper(), "NAZWA");
 }
 
+QString NumerDzialuRolnego(const QString& nazwaDzialu)
+{
+    return wyszukaj("SLOW_DZIAROL", "NAZWA", nazwaDzialu, "NUMER");
+}
+
+QString JednostkaDzialuRolnego(const QString& nazwaDzialu)
+{
+    return wyszukaj("SLOW_DZIAROL", "NAZWA", nazwaDzialu, "JEDNOSTKA");
+}
+
 bool CzyUrzadNieWyspecjalizowany(const QString& nazwaUrzedu)
 {
     return !CzyKodUrzeduWyspecjalizowanego(KodUrzeduSkarbowego(nazwaUrzedu));

@@ -49,7 +49,7 @@ QString KodUrzeduZIdentyfikatora(const QString& identyfikator);
 // --- Look-ups in the dictionary tables ---------------------------------------
 
 // Where the look-ups find the dictionary tables; the database module
-// implements it over SLOW_US and SLOW_KRAJE and registers it at start-up.
+// implements it over SLOW_US, SLOW_KRAJE and SLOW_DZIAROL and registers it at start-up.
 class DictionaryLookup {
 public:
     virtual ~DictionaryLookup() = default;
@@ -68,6 +68,8 @@ QString KodUrzeduSkarbowego(const QString& nazwaUrzedu);   // SLOW_US.NAZWA = tr
 QString NazwaUrzeduSkarbowego(const QString& kodUrzedu);   // EDEKL_NUMER = trimmed, upper-cased code -> NAZWA
 QString SkrotKraju(const QString& nazwaKraju);             // SLOW_KRAJE.NAZWA = trimmed, upper-cased -> SKROT
 QString NazwaKraju(const QString& skrotKraju);             // SKROT = trimmed, upper-cased -> NAZWA
+QString NumerDzialuRolnego(const QString& nazwaDzialu);    // SLOW_DZIAROL.NAZWA = name as it stands -> NUMER
+QString JednostkaDzialuRolnego(const QString& nazwaDzialu); // SLOW_DZIAROL.NAZWA = name as it stands -> JEDNOSTKA
 // False for one of the specialised offices; true otherwise, also for a name
 // the dictionary does not hold.
 bool CzyUrzadNieWyspecjalizowany(const QString& nazwaUrzedu);

@@ -38,6 +38,8 @@ const char* const kKartyZerowane[] = {
     "fmKreatorKrok_DaneObdarowanych",
     nazwy::DaneDotyczaceSpolek::ramka,
     nazwy::DaneDotyczaceDzialalnGosp::ramka,
+    nazwy::DaneDotyczaceDzialowIndywidualnych::ramka,
+    nazwy::DaneDotyczaceDzialowSpolek::ramka,
     "fmKreatorKrok_InformacjeSkladnikiMajatku",
     "fmKreatorKrok_InformacjeSkladnikiMajatkuUE",
     nazwy::InformacjeSrodkiTrwale::ramka,

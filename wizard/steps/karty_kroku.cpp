@@ -314,14 +314,17 @@ void PolaczZaliczki(TwzfmKreatorKrok& krok, const QString& p, bool przyciskZNale
     auto* przepisz = krok.K<TVevavuButton>(p + QStringLiteral("ster_pit36_36L_podatek_zaplacony_przepisz"));
     UstawTekstPrzycisku(przepisz, QStringLiteral("Przepisz należne zaliczki"));
     QObject::connect(przepisz, &TVevavuButton::OnClick, &krok, [&krok, p] {
-        auto kwota = [&](int m, bool zaplacona) {
-            return krok.K<TVevavuComboFloat>(ZaliczkaMiesieczna(p, m, zaplacona));
-        };
-        for (int m = 1; m <= 12; ++m)
-            kwota(m, true)->SetRestrictedValue(kwota(m, false)->Value());
-        for (int m = 1; m <= 12; ++m)
-            kwota(m, true)->SetValue(kwota(m, false)->Value());
+        PrzepiszNalezneZaliczki(krok, [&p](int m, bool zaplacona) { return ZaliczkaMiesieczna(p, m, zaplacona); });
     });
+}
+
+void PrzepiszNalezneZaliczki(TwzfmKreatorKrok& krok, const std::function<QString(int, bool)>& nazwa)
+{
+    auto kwota = [&](int m, bool zaplacona) { return krok.K<TVevavuComboFloat>(nazwa(m, zaplacona)); };
+    for (int m = 1; m <= 12; ++m)
+        kwota(m, true)->SetRestrictedValue(kwota(m, false)->Value());
+    for (int m = 1; m <= 12; ++m)
+        kwota(m, true)->SetValue(kwota(m, false)->Value());
 }
 
 void ZaliczkiMiesieczneDomyslnie(TwzfmKreatorKrok& krok, const QString& p)

@@ -131,6 +131,10 @@ void OdswiezZaliczki(TwzfmKreatorKrok& krok, const QString& p, bool przyciskZNal
 // The radios run the refresh, the copy button copies the due months into
 // the paid ones.
 void PolaczZaliczki(TwzfmKreatorKrok& krok, const QString& p, bool przyciskZNaleznymi);
+// The due advances of the twelve months copied into the paid ones: first
+// every paid month's restricted value, then its value (`nazwa(m, zaplacona)`
+// names month m's amount).
+void PrzepiszNalezneZaliczki(TwzfmKreatorKrok& krok, const std::function<QString(int, bool)>& nazwa);
 // Both "nie" radios on: the advances month by month.
 void ZaliczkiMiesieczneDomyslnie(TwzfmKreatorKrok& krok, const QString& p);
 
