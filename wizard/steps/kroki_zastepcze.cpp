@@ -2,14 +2,13 @@
 
 #include "wizard/krok_kreatora.h"
 
+#include <array>
+
 namespace davevo {
 
 namespace {
 
-const KrokZastepczy kZastepcze[] = {
-    {"fmKreatorKrok_DzialySpecjalneProdukcjiRolnej", "Działy specjalne produkcji rolnej"},
-    {"fmKreatorKrok_UmowyOUnikaniuPodwOpodatk", "Dochody z zagranicy"},
-};
+constexpr std::array<KrokZastepczy, 0> kZastepcze{};
 
 class TfmKreatorKrokZastepczy final : public TwzfmKreatorKrok {
 public:
