@@ -253,9 +253,12 @@ std::span<const KontrolkaKroku> KontrolkiKartyZagranicznej()
     for (const ZrodloZagraniczne& z : kZrodla) {
         const std::string panel = PanelDochodu(z);
         const bool dzialalnosc = z.co == std::string("pozarolnicza");
-        t.Dodaj(panel, kPanel, "", "", 0, 0, 760, dzialalnosc ? 92 : 62, "top;hidden;tab=" + std::to_string(tab++));
-        t.Dodaj(panel + "_lab", kLabel, panel, z.etykieta, 16, 4, 730, 20, "wrap");
-        int top = 30;
+        // The employment caption takes two lines.
+        const int etykieta = std::string(z.etykieta).size() > 100 ? 40 : 20;
+        t.Dodaj(panel, kPanel, "", "", 0, 0, 760, (dzialalnosc ? 92 : 62) + etykieta - 20,
+                "top;hidden;tab=" + std::to_string(tab++));
+        t.Dodaj(panel + "_lab", kLabel, panel, z.etykieta, 16, 4, 730, etykieta, "wrap");
+        int top = 10 + etykieta;
         if (dzialalnosc) {
             t.Dodaj(panel + "_lab_przychod", kLabel, panel, "Przychód:", 40, top + 2, 300, 20);
             t.Dodaj(Z "kom_pitZG_pozarolnicza_art27_ust8_przychod", kComboFloat, panel, "", 350, top, 140, 24,
@@ -327,10 +330,8 @@ public:
     void TworzKontrolki() override
     {
         TwzfmKreatorKrok::TworzKontrolki();
-        if (FPrzegladarka)
-            return;
-        FPrzegladarka = true;
-        Kraj()->AssignDropDownControl(new TfrmKrajeBezPLBrow(this));
+        if (!Kraj()->DropDownControl())
+            Kraj()->AssignDropDownControl(new TfrmKrajeBezPLBrow(this));
     }
 
     void InitControls() override
@@ -464,8 +465,6 @@ private:
             if (f.forma == Deklaracja())
                 UsunKarte(*this, *liczacy, liczacy->K<QWidget>(NazwaKrajow("ster", f, TypPodatnika())));
     }
-
-    bool FPrzegladarka = false;
 };
 
 } // namespace davevo

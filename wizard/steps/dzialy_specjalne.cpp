@@ -331,10 +331,8 @@ public:
     void TworzKontrolki() override
     {
         TwzfmKreatorKrok::TworzKontrolki();
-        if (FPrzegladarka)
-            return;
-        FPrzegladarka = true;
-        Dzial()->AssignDropDownControl(new TfrmDzialyRolneBrow(this));
+        if (!Dzial()->DropDownControl())
+            Dzial()->AssignDropDownControl(new TfrmDzialyRolneBrow(this));
     }
 
     void InitControls() override
@@ -427,7 +425,6 @@ private:
     }
 
     const RodzajKartyDzialu& FR;
-    bool FPrzegladarka = false;
 };
 
 class TfmKreatorKrok_DaneDotyczaceDzialowIndywidualnych final : public TfmKreatorKrokDzialu {

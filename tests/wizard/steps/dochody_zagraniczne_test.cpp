@@ -2,7 +2,6 @@
 // the reverse order of their insertion) and PIT/ZG copies they make, what a
 // card writes by its return and method, and the business income's cap.
 
-#include "data/baza_danych.h"
 #include "forms/vevavu_button.h"
 #include "tests/wizard/steps/kroki_testu_zestawu.h"
 
@@ -21,13 +20,6 @@ const char* const kZagr = "ster_pit36_36L_38_39_przychody_zagraniczne";
 
 class ZagranicaTest : public test::DrogaKrokowTest {
 protected:
-    // The window goes first: its pickers watch the database's tables.
-    void TearDown() override
-    {
-        test::DrogaKrokowTest::TearDown();
-        dmBazaDanych = nullptr;
-        baza.reset();
-    }
     TwzfmKreatorKrok* kraje()
     {
         TwzfmKreatorKrok* k = krok(kKraje);
@@ -48,8 +40,6 @@ protected:
         return k;
     }
     static bool widoczny(TwzfmKreatorKrok* k, const char* panel) { return !k->K<QWidget>(QLatin1String(panel))->isHidden(); }
-
-    std::unique_ptr<TdmBazaDanych> baza;
 };
 
 } // namespace
@@ -158,9 +148,7 @@ TEST_F(ZagranicaTest, BusinessRevenueCapsItsIncome)
 
 TEST_F(ZagranicaTest, CardsOfTheOtherReturnsWriteTheirPairsAndTheCountryCode)
 {
-    baza = std::make_unique<TdmBazaDanych>(folder.file(QStringLiteral("Dane.db")));
-    baza->DataModuleCreate();
-    dmBazaDanych = baza.get();
+    slowniki();
     zrodlo(tpPodatnik, kZagr);
     zeznanie(dPIT36L);
     zeznanie(dPIT38);

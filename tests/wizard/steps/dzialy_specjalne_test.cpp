@@ -2,7 +2,6 @@
 // person, the cards and PIT/DS copies they make, the rows the cards fill,
 // the dictionary's number and unit, the copied advances, and a removed card.
 
-#include "data/baza_danych.h"
 #include "forms/vevavu_button.h"
 #include "tests/wizard/steps/kroki_testu_zestawu.h"
 
@@ -23,20 +22,6 @@ const char* const kRolna = "ster_pit36_36L_produkcja_rolna";
 
 class DzialyTest : public test::DrogaKrokowTest {
 protected:
-    // The window goes first: its pickers watch the database's tables.
-    void TearDown() override
-    {
-        test::DrogaKrokowTest::TearDown();
-        dmBazaDanych = nullptr;
-        baza.reset();
-    }
-    // The built-in dictionaries of a new database.
-    void slowniki()
-    {
-        baza = std::make_unique<TdmBazaDanych>(folder.file(QStringLiteral("Dane.db")));
-        baza->DataModuleCreate();
-        dmBazaDanych = baza.get();
-    }
     TwzfmKreatorKrok* dzialy()
     {
         TwzfmKreatorKrok* k = krok(kDzialy);
@@ -62,8 +47,6 @@ protected:
         return k;
     }
     static void tekst(TwzfmKreatorKrok* k, const QString& n, const QString& t) { k->K<TSCMaskEdit>(n)->SetText(t); }
-
-    std::unique_ptr<TdmBazaDanych> baza;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 // answers ticked, steps put at the end of the road, attachments and cells
 // read back.
 
+#include "data/baza_danych.h"
 #include "data/deklaracje_lista.h"
 #include "data/kreator_dane.h"
 #include "forms/vevavu_combo.h"
@@ -24,6 +25,21 @@ protected:
     {
         OknoKrokowTest::SetUp();
         okno->Dane().SetMetoda(kmKreator);
+    }
+
+    // The window goes first: its pickers watch the database's tables.
+    void TearDown() override
+    {
+        OknoKrokowTest::TearDown();
+        dmBazaDanych = nullptr;
+        baza.reset();
+    }
+    // The built-in dictionaries of a new database, for the pickers and look-ups.
+    void slowniki()
+    {
+        baza = std::make_unique<TdmBazaDanych>(folder.file(QStringLiteral("Dane.db")));
+        baza->DataModuleCreate();
+        dmBazaDanych = baza.get();
     }
 
     TKreatorLista& lista() { return okno->Kroki(); }
@@ -118,6 +134,8 @@ protected:
         }
         return w;
     }
+
+    std::unique_ptr<TdmBazaDanych> baza;
 };
 
 } // namespace davevo::test
