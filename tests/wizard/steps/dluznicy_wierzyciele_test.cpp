@@ -4,12 +4,9 @@
 
 #include "forms/vevavu_button.h"
 #include "tests/wizard/steps/kroki_testu_zestawu.h"
-#include "wizard/narzedzie_kreatora.h"
 #include "wizard/otwieranie_zestawu.h"
 #include "wizard/steps/dluznicy_wierzyciele.h"
 #include "wizard/steps/karty_kroku.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -280,26 +277,18 @@ TEST_F(DluznicyTest, Pit28CardsOnTheRoadGiveTheCorrectionsAndTheTaxAlikeFromTheH
     lista().SaveAllData();
     okno->ZapiszListeDeklaracji();
     ASSERT_TRUE(okno->Dane().ExportDataToFile(plik));
-    QFile dokument(plik);
-    ASSERT_TRUE(dokument.open(QIODevice::ReadOnly));
-    const QStringList niezbudowane = KrokiNiezbudowane(QString::fromUtf8(dokument.readAll()));
-    QString wyjscie, bledy;
-    int kod = 0;
-    {
-        QTextStream out(&wyjscie), err(&bledy);
-        kod = KomendaKreatora({QStringLiteral("--data"), plik}, out, err);
-    }
+    const test::WydrukZestawu wydruk = test::WydrukujZestaw(plik);
     // While a step of the road is still only a placeholder the tool refuses
     // the set; once every step is built it prints the window's cells.
-    if (niezbudowane.isEmpty()) {
-        ASSERT_EQ(kod, 0) << bledy.toStdString();
-        const QStringList linie = wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (wydruk.niezbudowane.isEmpty()) {
+        ASSERT_EQ(wydruk.kod, 0) << wydruk.bledy.toStdString();
+        const QStringList linie = wydruk.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const char* n : {"kom_pit28_wartosc_wierzytelnosci_art11_ust4_pkt1_POMOC",
                               "kom_pit28_wartosc_zobowiazan_art11_ust4_pkt2_POMOC",
                               "kom_pit28_wartosc_wierzytelnosci_art11_ust4_pkt1", "kom_pit28_podatek_nalezny"})
             EXPECT_EQ(linia(linie, n), linia(komorki, n)) << n;
     } else {
-        EXPECT_EQ(kod, 2) << niezbudowane.join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(wyjscie.isEmpty());
+        EXPECT_EQ(wydruk.kod, 2) << wydruk.niezbudowane.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(wydruk.wyjscie.isEmpty());
     }
 }

@@ -122,23 +122,15 @@ TEST_F(JedenProcentDrogaTest, TheNumberOnTheStepReachesThePit38WithTheAmountCutT
 
     // The headless tool with the real engine prints them once every step of
     // the road is built; while a placeholder holds a place it refuses the set.
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList niezbudowane = KrokiNiezbudowane(QString::fromUtf8(f.readAll()));
-    QString wyjscie, bledy;
-    int kod = 0;
-    {
-        QTextStream out(&wyjscie), err(&bledy);
-        kod = KomendaKreatora({QStringLiteral("--data"), plik}, out, err);
-    }
-    if (niezbudowane.isEmpty()) {
-        ASSERT_EQ(kod, 0) << bledy.toStdString();
-        const QStringList linie = wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const test::WydrukZestawu wydruk = test::WydrukujZestaw(plik);
+    if (wydruk.niezbudowane.isEmpty()) {
+        ASSERT_EQ(wydruk.kod, 0) << wydruk.bledy.toStdString();
+        const QStringList linie = wydruk.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         EXPECT_EQ(linia(linie, QStringLiteral("PIT-38\tkom_pit38_krs\t")), QStringLiteral("PIT-38\tkom_pit38_krs\t0000000525"));
         EXPECT_EQ(linia(linie, QStringLiteral("PIT-38\tkom_pit38_jeden_procent\t")),
                   linia(komorki, QStringLiteral("PIT-38\tkom_pit38_jeden_procent\t")));
     } else {
-        EXPECT_EQ(kod, 2);
-        EXPECT_TRUE(wyjscie.isEmpty());
+        EXPECT_EQ(wydruk.kod, 2);
+        EXPECT_TRUE(wydruk.wyjscie.isEmpty());
     }
 }

@@ -114,20 +114,12 @@ TEST_F(KorektaZeZwrotemTest, ACorrectionWithItsJustificationAndARefundToANewAcco
 
     // The headless tool prints the same lines once every step of the road is
     // built; while a placeholder holds a place it refuses the set.
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList niezbudowane = KrokiNiezbudowane(QString::fromUtf8(f.readAll()));
-    QString wyjscie, bledy;
-    int kod = 0;
-    {
-        QTextStream out(&wyjscie), err(&bledy);
-        kod = KomendaKreatora({QStringLiteral("--data"), plik}, out, err);
-    }
-    if (niezbudowane.isEmpty()) {
-        EXPECT_EQ(kod, 0) << bledy.toStdString();
-        EXPECT_EQ(wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts), komorki);
+    const test::WydrukZestawu wydruk = test::WydrukujZestaw(plik);
+    if (wydruk.niezbudowane.isEmpty()) {
+        EXPECT_EQ(wydruk.kod, 0) << wydruk.bledy.toStdString();
+        EXPECT_EQ(wydruk.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts), komorki);
     } else {
-        EXPECT_EQ(kod, 2);
-        EXPECT_TRUE(wyjscie.isEmpty());
+        EXPECT_EQ(wydruk.kod, 2);
+        EXPECT_TRUE(wydruk.wyjscie.isEmpty());
     }
 }

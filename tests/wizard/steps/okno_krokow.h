@@ -10,12 +10,38 @@
 #include "wizard/frm_kreator.h"
 #include "wizard/glowna_kreatora.h"
 #include "wizard/krok_kreatora.h"
+#include "wizard/narzedzie_kreatora.h"
+#include "wizard/otwieranie_zestawu.h"
+
+#include <QFile>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace davevo::test {
+
+// A saved set printed by `davevo-tool wizard --data`: its exit code, output
+// and errors, and the steps the set names that are not built yet (while
+// there are any the tool refuses the set).
+struct WydrukZestawu {
+    int kod = 0;
+    QString wyjscie;
+    QString bledy;
+    QStringList niezbudowane;
+};
+
+inline WydrukZestawu WydrukujZestaw(const QString& plik)
+{
+    WydrukZestawu w;
+    QFile f(plik);
+    if (f.open(QIODevice::ReadOnly))
+        w.niezbudowane = KrokiNiezbudowane(QString::fromUtf8(f.readAll()));
+    QTextStream out(&w.wyjscie), err(&w.bledy);
+    w.kod = KomendaKreatora({QStringLiteral("--data"), plik}, out, err);
+    return w;
+}
 
 class OknoKrokowTest : public ::testing::Test {
 protected:
