@@ -269,8 +269,6 @@ TEST_F(DluznicyTest, Pit28CardsOnTheRoadGiveTheCorrectionsAndTheTaxAlikeFromTheH
                 return l;
         return QString();
     };
-    const QString podatek = linia(komorki, "kom_pit28_podatek_nalezny");
-    ASSERT_FALSE(podatek.isEmpty());
 
     const QString plik = folder.file(QStringLiteral("pit28.xml"));
     lista().CurrentFrame()->Save();
@@ -278,17 +276,14 @@ TEST_F(DluznicyTest, Pit28CardsOnTheRoadGiveTheCorrectionsAndTheTaxAlikeFromTheH
     okno->ZapiszListeDeklaracji();
     ASSERT_TRUE(okno->Dane().ExportDataToFile(plik));
     const test::WydrukZestawu wydruk = test::WydrukujZestaw(plik);
-    // While a step of the road is still only a placeholder the tool refuses
-    // the set; once every step is built it prints the window's cells.
-    if (wydruk.niezbudowane.isEmpty()) {
-        ASSERT_EQ(wydruk.kod, 0) << wydruk.bledy.toStdString();
-        const QStringList linie = wydruk.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const char* n : {"kom_pit28_wartosc_wierzytelnosci_art11_ust4_pkt1_POMOC",
-                              "kom_pit28_wartosc_zobowiazan_art11_ust4_pkt2_POMOC",
-                              "kom_pit28_wartosc_wierzytelnosci_art11_ust4_pkt1", "kom_pit28_podatek_nalezny"})
-            EXPECT_EQ(linia(linie, n), linia(komorki, n)) << n;
-    } else {
-        EXPECT_EQ(wydruk.kod, 2) << wydruk.niezbudowane.join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(wydruk.wyjscie.isEmpty());
+    // The headless tool with the real engine prints the window's lines.
+    ASSERT_EQ(wydruk.niezbudowane, QStringList());
+    ASSERT_EQ(wydruk.kod, 0) << wydruk.bledy.toStdString();
+    const QStringList linie = wydruk.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char* n : {"kom_pit28_wartosc_wierzytelnosci_art11_ust4_pkt1_POMOC",
+                          "kom_pit28_wartosc_zobowiazan_art11_ust4_pkt2_POMOC",
+                          "kom_pit28_wartosc_wierzytelnosci_art11_ust4_pkt1", "kom_pit28_podatek_nalezny"}) {
+        EXPECT_FALSE(linia(komorki, n).isEmpty()) << n;
+        EXPECT_EQ(linia(linie, n), linia(komorki, n)) << n;
     }
 }
