@@ -192,7 +192,7 @@ public:
     void ZapiszListeDeklaracji();
     // The on-screen form as the calculations see it (reports added by the
     // steps are bound with it).
-    OnScreenForm* EkranObliczen();
+    OnScreenForm* EkranObliczen() override;
     // A tab chosen by the user: asked first, refused silently.
     void PrzelaczZakladke(int AIndeks);
 

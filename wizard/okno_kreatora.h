@@ -26,6 +26,7 @@ class QMenu;
 
 namespace davevo {
 
+class OnScreenForm;
 class TDeklaracjeLista;
 class TKreatorDane;
 class TVXTPreview;
@@ -111,6 +112,9 @@ public:
     // The on-screen form of the declarations tab (its VXTReport is the form
     // shown, nullptr when none).
     virtual TVXTPreview* vxtEdytor() = 0;
+    // The same form as the calculations see it: reports added to the set
+    // are bound with it (nullptr: none).
+    virtual OnScreenForm* EkranObliczen() { return nullptr; }
 
     // The two tabs: the wizard's steps (tsKreator) and the forms (tsAktywne).
     // pcZawartoscChange is the tab-change handling.

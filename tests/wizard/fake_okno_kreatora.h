@@ -170,6 +170,7 @@ public:
         OknoKreatora::PrzeliczListeDeklaracji();
     }
     TVXTPreview* vxtEdytor() override { return podglad; }
+    OnScreenForm* EkranObliczen() override { return &ekran; }
     bool CzyZakladkaDeklaracji() const override { return zakladkaDeklaracji; }
     void PokazZakladkeKreatora() override
     {
