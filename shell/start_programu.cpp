@@ -11,6 +11,7 @@
 #include "data/parametry_podatkowe.h"
 #include "data/szukaj_userow.h"
 #include "efiling/frm_edeklaracje_masowe.h"
+#include "efiling/frm_edeklaracje_masowe_import.h"
 #include "efiling/frm_edeklaracje_okno.h"
 #include "efiling/frm_kreator_pfr.h"
 #include "platform/db/db_error.h"
@@ -35,6 +36,7 @@ StartProgramu::~StartProgramu() {
     if (glowna_ && &Glowna() == glowna_.get())
         InstalujGlowna(nullptr);
     EdytorZestawu = nullptr;
+    OknaPodrzedne().importMasowy = nullptr;
     PrzegladarkaZestawow = nullptr;
     if (opcjeObliczen_ && &Opcje() == opcjeObliczen_.get())
         InstalujOpcje(nullptr);
@@ -68,6 +70,11 @@ bool StartProgramu::Uruchom() {
         return OknaEfilingu::WynikPFR{w.wstawiono, w.ucieczkaDoKreatora};
     };
     ZarejestrujOkno1Procent(PokazTfrm1procentShow);
+    // The bulk import works on the hidden wizard window the import tile made.
+    OknaPodrzedne().importMasowy = [this] {
+        if (frmKreator)
+            PokazOknoImportuMasowego(*frmKreator, glowna_.get());
+    };
 
     // The wizard window and its steps, before the main window offers the
     // methods whose first steps exist.
