@@ -97,6 +97,8 @@ struct Import {
         OknoKreatoraListy = kreator.get();
         kreator->SetMetoda(kmAktywna);
         kreator->SetCzyMasowyImport(true);
+        import = std::make_unique<ImportMasowy>(*kreator, konsola);
+        PlikiImportu& pliki = import->pliki;
 
         const auto wPliku = [](const QString& wpisy) {
             return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tns:Deklaracje xmlns:tns=\"urn:pit11\">\n") +
@@ -115,17 +117,17 @@ struct Import {
                               .arg(i)
                               .arg(nazwisko(i), data, pesel(QDate(2015, 1, 1), i % 9000));
         }
-        imp.pliki.pracownicy[0] = folder.filePath(QStringLiteral("xml1.xml"));
-        imp.pliki.pracownicy[1] = folder.filePath(QStringLiteral("xml2.xml"));
-        imp.pliki.pracownicy[2] = folder.filePath(QStringLiteral("xml3.xml"));
-        imp.pliki.wybrani = folder.filePath(QStringLiteral("wybrani.csv"));
-        imp.pliki.dzieci = folder.filePath(QStringLiteral("dzieci.csv"));
-        imp.pliki.czyPrzychodyZagr = false;
-        zapisz(imp.pliki.pracownicy[0], wPliku(xml1));
-        zapisz(imp.pliki.pracownicy[1], wPliku(xml2));
-        zapisz(imp.pliki.pracownicy[2], wPliku(QString()));
-        zapisz(imp.pliki.wybrani, toAnsi(wybrani));
-        zapisz(imp.pliki.dzieci, toAnsi(dzieci));
+        pliki.pracownicy[0] = folder.filePath(QStringLiteral("xml1.xml"));
+        pliki.pracownicy[1] = folder.filePath(QStringLiteral("xml2.xml"));
+        pliki.pracownicy[2] = folder.filePath(QStringLiteral("xml3.xml"));
+        pliki.wybrani = folder.filePath(QStringLiteral("wybrani.csv"));
+        pliki.dzieci = folder.filePath(QStringLiteral("dzieci.csv"));
+        pliki.czyPrzychodyZagr = false;
+        zapisz(pliki.pracownicy[0], wPliku(xml1));
+        zapisz(pliki.pracownicy[1], wPliku(xml2));
+        zapisz(pliki.pracownicy[2], wPliku(QString()));
+        zapisz(pliki.wybrani, toAnsi(wybrani));
+        zapisz(pliki.dzieci, toAnsi(dzieci));
     }
     ~Import()
     {
@@ -139,7 +141,7 @@ struct Import {
     std::unique_ptr<OknoKreatora> kreator;
     ListaLiniiKonsoli linie;
     Konsola konsola{linie, LogKonsoli(QStringLiteral("edekImportLogFile.ini"), QStringLiteral("import"))};
-    ImportMasowy imp{*kreator, konsola};
+    std::unique_ptr<ImportMasowy> import;
 };
 
 void Uruchom(benchmark::State& state, int tryb)
@@ -147,13 +149,13 @@ void Uruchom(benchmark::State& state, int tryb)
     Import i;
     for (auto _ : state) {
         i.linie.linie.clear();
-        i.imp.WykonajImport(tryb);
-        if (i.imp.fLiczPracownikow != Pracownikow || !i.imp.FDaneOK) {
+        i.import->WykonajImport(tryb);
+        if (i.import->fLiczPracownikow != Pracownikow || !i.import->FDaneOK) {
             state.SkipWithError("the run did not take every employee");
             break;
         }
     }
-    state.counters["pracownikow"] = i.imp.fLiczPracownikow;
+    state.counters["pracownikow"] = i.import->fLiczPracownikow;
 }
 
 void Analiza1000(benchmark::State& state) { Uruchom(state, tiAnaliza); }

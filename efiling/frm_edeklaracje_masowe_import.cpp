@@ -1,5 +1,6 @@
 #include "efiling/frm_edeklaracje_masowe_import.h"
 
+#include "data/komunikat.h"
 #include "platform/shell/program_folder.h"
 #include "platform/shell/services.h"
 
@@ -180,9 +181,14 @@ void TfrmEdeklaracjeMasoweImport::WykonajImport(int tryb)
     p.czyPrzychodyZagr = cbCzyPrzychodyZagr->isChecked();
     p.czyNaUnicode = cbCzyNaUnicode->isChecked();
     p.czyKorekta = cbCzyKorekta->isChecked();
-    const bool przebieg = import_->WykonajImport(tryb);
-    if (przebieg)
-        (tryb == tiTworzenie ? gbTworzenie : gbAnaliza)->setTitle(import_->NapisGrupy(tryb));
+    try {
+        if (import_->WykonajImport(tryb))
+            (tryb == tiTworzenie ? gbTworzenie : gbAnaliza)->setTitle(import_->NapisGrupy(tryb));
+    } catch (const std::exception& blad) {
+        // The log beside the program could not be written: the run stops
+        // with the reason, the window stays usable.
+        KomunikatOK(QString::fromUtf8(blad.what()), 3);
+    }
     trwa_ = false;
     bImportuj->setEnabled(true);
     bTworzEdeklaracje->setEnabled(clbDane->count() > 0 && import_->FDaneOK);

@@ -41,6 +41,11 @@ inline QString Pesel(const QDate& d, int seria)
 
 // One entry of an employee file.
 struct WpisPIT11 {
+    WpisPIT11(QString n, QString i, QString d, std::map<QString, QString> p = {}, QString identyfikator = {})
+        : nazwisko(std::move(n)), imie(std::move(i)), dataUr(std::move(d)), pozycje(std::move(p)),
+          id(std::move(identyfikator))
+    {
+    }
     QString nazwisko;
     QString imie;
     QString dataUr;

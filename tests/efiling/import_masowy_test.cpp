@@ -108,8 +108,9 @@ TEST_F(ImportMasowyRun, analysis_then_creation_builds_every_return_through_the_c
     EXPECT_FALSE(a.contains("<P_151>"));
     EXPECT_TRUE(z["WIŚNIEWSKI"].contains("<P_151>0000000456</P_151>")) << z["WIŚNIEWSKI"].toStdString();
     for (const Zalacznik& zal : zalaczniki(a))
-        if (zal.nazwa == "zo3x:Zalacznik_PIT_O")
+        if (zal.nazwa == "zo3x:Zalacznik_PIT_O") {
             EXPECT_EQ(waliduj(zal.tekst, SchematPITO), QStringList()) << zal.tekst.toStdString();
+        }
 
     const QString n = z["NOWAK"];
     EXPECT_TRUE(n.contains(">PIT-36<")) << n.left(400).toStdString();
@@ -117,8 +118,9 @@ TEST_F(ImportMasowyRun, analysis_then_creation_builds_every_return_through_the_c
     EXPECT_TRUE(n.contains("NIEMCY") || n.contains(">DE<"));
     sprawdzZeSchematem(n, SchematPIT36, "foreign-income PIT-36");
     for (const Zalacznik& zal : zalaczniki(n))
-        if (zal.nazwa == "zo3x:Zalacznik_PIT_O")
+        if (zal.nazwa == "zo3x:Zalacznik_PIT_O") {
             EXPECT_EQ(waliduj(zal.tekst, SchematPITO), QStringList()) << zal.tekst.toStdString();
+        }
 
     // A second creation reaches the same rows: never sent, they are replaced.
     linie.linie.clear();

@@ -262,3 +262,30 @@ TEST(StartProgramu, TheDiskSearchWindowIsMadeAtStartAndGoesWithTheProgram) {
     }
     EXPECT_EQ(frmSzukajUserowShow, nullptr);
 }
+
+TEST(StartProgramu, TheImportTileShowsTheBulkImportWindowOnAHiddenWizardWindow) {
+    test::FakeServices services;
+    test::TempProgramFolder folder;
+    zapiszOpcje(folder, QStringLiteral("[opcje]\r\n"));
+    FakeHttpClient http;
+    {
+        StartProgramu start(http);
+        ASSERT_TRUE(start.Uruchom());
+        ASSERT_TRUE(start.glowna()->pnlImportMasowy->isEnabled());
+        bool ukryty = false, masowy = false;
+        TKreatorMetoda metoda = kmNieznana;
+        services.modal.handlers[QStringLiteral("frmEdeklaracjeMasoweImport")] = [&](QDialog& okno) {
+            ukryty = frmKreator && !frmKreator->isVisible();
+            metoda = frmKreator ? frmKreator->Metoda() : kmNieznana;
+            masowy = frmKreator && frmKreator->Dane().CzyMasowyImport;
+            okno.reject();
+            return okno.result();
+        };
+        start.glowna()->pnlImportMasowyClick();
+        EXPECT_EQ(services.modal.ran, std::vector<QString>{QStringLiteral("frmEdeklaracjeMasoweImport")});
+        EXPECT_TRUE(ukryty);
+        EXPECT_EQ(metoda, kmAktywna);
+        EXPECT_TRUE(masowy);
+        EXPECT_EQ(frmKreator, nullptr) << "the wizard window goes with the import";
+    }
+}
