@@ -15,7 +15,12 @@ class TZgloszenieXML : public TEDeklaracja {
 protected:
     // An element name in the form's prefix.
     QString N(const char* nazwa) const { return FXMLPrefixNaglowka + QLatin1String(nazwa); }
-    OpcjeAdresu Opcje() const { return {FXMLPrefixNaglowka}; }
+    OpcjeAdresu Opcje() const
+    {
+        OpcjeAdresu o;
+        o.prefiksFormularza = FXMLPrefixNaglowka;
+        return o;
+    }
 
     struct KomorkiDoreczen {
         QString bezAdresuDoDoreczen;  // box: no address for delivery

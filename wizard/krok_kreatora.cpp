@@ -100,16 +100,6 @@ const KlasaKroku* KlasaKroku::Zarejestruj(QString nazwaKlasy, QString nazwaRamki
     return miejsce.get();
 }
 
-const KlasaKroku* KlasaKroku::ZarejestrujZastepcza(QString nazwaKlasy, QString nazwaRamki, Fabryka fabryka)
-{
-    if (const KlasaKroku* jest = Ramka(nazwaRamki))
-        return jest;
-    auto& miejsce = rejestr().klasy[nazwaRamki];
-    miejsce = std::make_unique<KlasaKroku>(std::move(nazwaKlasy), std::move(nazwaRamki), std::move(fabryka));
-    miejsce->FZastepcza = true;
-    return miejsce.get();
-}
-
 void KlasaKroku::Wyrejestruj(const QString& nazwaRamki)
 {
     const auto it = rejestr().klasy.find(nazwaRamki);

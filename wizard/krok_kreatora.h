@@ -144,12 +144,6 @@ public:
     // removes one; tests register stand-ins for the time of a test.
     static const KlasaKroku* Zarejestruj(QString nazwaKlasy, QString nazwaRamki, Fabryka fabryka,
                                          const KlasaKroku* bazowa = nullptr);
-    // A placeholder holds the place of a step not built yet on the road; it
-    // is registered only under a frame name no step has, and a step
-    // registered later replaces it. A set that holds one cannot be run
-    // headless (KrokiNiezbudowane).
-    static const KlasaKroku* ZarejestrujZastepcza(QString nazwaKlasy, QString nazwaRamki, Fabryka fabryka);
-    bool Zastepcza() const { return FZastepcza; }
     static void Wyrejestruj(const QString& nazwaRamki);
     // Frame names of every registered class.
     static QStringList Zarejestrowane();
@@ -166,7 +160,6 @@ private:
     QString FNazwaRamki;
     Fabryka FFabryka;
     const KlasaKroku* FBazowa;
-    bool FZastepcza = false;
 };
 
 using TKrokFrameClass = const KlasaKroku*;

@@ -72,8 +72,7 @@ TwzfmKreatorKrok* KrokONazwie(const TwzfmKreatorKrok& krok, const char* ramka, T
 
 bool KrokZbudowany(const char* ramka)
 {
-    const KlasaKroku* klasa = KlasaKroku::Ramka(QLatin1String(ramka));
-    return klasa && !klasa->Zastepcza();
+    return KlasaKroku::Ramka(QLatin1String(ramka)) != nullptr;
 }
 
 TVXTReport* RaportOsoby(const TwzfmKreatorKrok& krok, TDeklaracja forma, TTypPodatnika osoba)

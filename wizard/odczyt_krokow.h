@@ -4,7 +4,7 @@
 // reports, as the cross-step sums do it: steps found by class over the
 // whole list (a descendant matches), amounts and choices read from the
 // controls named in wizard/kontrolki_sum.h. A control a step lacks reads as
-// 0 (or off): a step not built yet, a placeholder, adds nothing.
+// 0 (or off): a step not on the road adds nothing.
 
 #include "data/deklaracja.h"
 #include "wizard/kontrolki_sum.h"
@@ -37,7 +37,7 @@ void ZaKrokami(const TwzfmKreatorKrok& krok, const char* ramka, const std::funct
 // The step of that frame name and keys (TKreatorLista::IndexOf), nullptr when none.
 TwzfmKreatorKrok* KrokONazwie(const TwzfmKreatorKrok& krok, const char* ramka, TTypPodatnika osoba,
                               TDeklaracja forma, int numer = 0);
-// True when a real step (not a placeholder) is registered under the frame name.
+// True when a step class is registered under the frame name.
 bool KrokZbudowany(const char* ramka);
 
 // The set's main report of that kind and person, nullptr when none.

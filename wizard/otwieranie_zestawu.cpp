@@ -92,7 +92,7 @@ QStringList KrokiNiezbudowane(const QString& tekstDokumentu)
         for (const xml::Element& w : d.root().firstChild(C_XMLKroki).children()) {
             const QRegularExpressionMatch m = klucz.match(w.name());
             const KlasaKroku* klasa = m.hasMatch() ? KlasaKroku::Ramka(m.captured(1)) : nullptr;
-            if (m.hasMatch() && (!klasa || klasa->Zastepcza()) && !brak.contains(m.captured(1)))
+            if (m.hasMatch() && !klasa && !brak.contains(m.captured(1)))
                 brak << m.captured(1);
         }
     } catch (const std::exception&) {

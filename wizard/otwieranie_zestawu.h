@@ -34,8 +34,8 @@ bool OtworzZestawWOknie(const std::function<OknoKreatora*()>& utworz, QStringLis
 
 void PoOtwarciuZestawu(OknoKreatora& okno);
 
-// The frame names of the steps the document has nodes of that are not
-// registered or only held by a placeholder (the steps not built yet).
+// The frame names of the steps the document has nodes of that no class is
+// registered for (a set written by another version of the program).
 QStringList KrokiNiezbudowane(const QString& tekstDokumentu);
 
 // Every cell of every report of the set as "REPORT<TAB>CELL<TAB>VALUE", the

@@ -422,8 +422,8 @@ void PrzepiszPrzychodyIUlgi(const TwzfmKreatorKrok& AKrok, TTypPodatnika ATypPod
     const KwotyLimituZwolnien& a = k.limit;
     const WynikLimituZwolnien w = RozdzielLimitZwolnien(k.DoPodzialu());
 
-    // Cells whose source step is only a placeholder so far are left to what
-    // the user typed on the form: a placeholder has no answers to give.
+    // Cells whose source step is not registered are left to what the user
+    // typed on the form: there are no answers to give.
     const bool pit11 = KrokZbudowany(n::Pit11::ramka);
     const bool zwolnione = KrokZbudowany(n::PrzychodyZwolnione::ramka);
     const bool dzialalnosc = KrokZbudowany(G::ramka);

@@ -143,8 +143,9 @@ TEST_F(PodatnicyTest, ThePhoneRuleHoldsOnlyWithTheOptionOn)
         Wypelnij(e);
         e.edtTelefon->setText(u(p.telefon));
         EXPECT_EQ(e.SprawdzDane(), p.wynik);
-        if (!p.wynik)
+        if (!p.wynik) {
             EXPECT_EQ(teksty().last(), "Niepoprawny numer telefonu");
+        }
     }
 }
 
@@ -177,8 +178,9 @@ TEST_F(PodatnicyTest, PanelsFollowTheModeAndTheAccountBoxAdds63Pixels)
         EXPECT_EQ(widoczne, t.widoczne);
         EXPECT_EQ(e.height(), 24 + suma + 40 + 2);
         EXPECT_EQ(e.labTytulOkna->text(), t.pracownik ? u("Dane pracownika") : u("Dane podatnika"));
-        if (t.pracownik)
+        if (t.pracownik) {
             EXPECT_EQ(e.edtKraj->Value(), t.nierezydent ? QString() : QString("POLSKA"));
+        }
     }
     TfrmPodatnicyEdytor e;
     e.show();

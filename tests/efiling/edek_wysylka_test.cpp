@@ -54,8 +54,9 @@ TEST(BramkiWysylki, the_stored_state_decides_whether_a_record_goes_out_again)
         ASSERT_EQ(b.size(), p.bramki.size()) << p.nazwa;
         for (size_t i = 0; i < b.size(); ++i)
             EXPECT_EQ(b[i].rodzaj, p.bramki[i]) << p.nazwa;
-        if (!b.empty())
+        if (!b.empty()) {
             EXPECT_TRUE(b[0].tekst.contains(QString::fromUtf8(p.fragment))) << p.nazwa << ": " << b[0].tekst.toStdString();
+        }
     }
     const BramkaWysylki pytanie414 = BramkiWysylki(wyslana("414"), 2025).front();
     EXPECT_EQ(pytanie414.przyciskDalej, QStringLiteral("Tak"));

@@ -132,10 +132,12 @@ TEST(TfrmGlownaZestaw, EachMethodStartsTheWizardInItsOrderNamesItsTabAndRecordsI
             EXPECT_EQ(o.g().global_statySciezkaKlikania, p.kod);
             EXPECT_EQ(frmKreator, o.okno);
             TKreatorDaneNode& g = o.okno->Dane().Globalne();
-            if (!p.globalna.isEmpty())
+            if (!p.globalna.isEmpty()) {
                 EXPECT_EQ(g.GetWartoscAsString(p.globalna), p.wartosc);
-            if (p.metoda == kmPracodawca)
+            }
+            if (p.metoda == kmPracodawca) {
                 EXPECT_EQ(o.okno->Dane().DeklaracjaPracodawcy, dPIT11);
+            }
             EXPECT_EQ(g.GetWartoscAsBoolean(QStringLiteral("czy_parametry_nowy_rok")), nowyRok);
             // A new set has no name; the new year's rules stand alone.
             EXPECT_EQ(o.g().lblZestaw->text(), nowyRok ? QStringLiteral("(NOWE PARAMETRY)") : QString());

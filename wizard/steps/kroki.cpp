@@ -1,6 +1,5 @@
 #include "wizard/frm_kreator.h"
 #include "wizard/krok_kreatora.h"
-#include "wizard/steps/kroki_zastepcze.h"
 
 namespace davevo {
 
@@ -10,8 +9,6 @@ void ZarejestrujKrokiZPlikow();
 void ZarejestrujKroki()
 {
     ZarejestrujKrokiZPlikow();
-    // After the built steps: a placeholder only takes a frame name no step has.
-    ZarejestrujKrokiZastepcze();
     ZarejestrujTfrmKreator();
 }
 

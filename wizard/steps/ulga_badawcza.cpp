@@ -13,6 +13,7 @@
 #include "wizard/steps/karty_kroku.h"
 #include "wizard/steps/przycisk_usuwania_karty.h"
 #include "wizard/steps/tabela_kroku.h"
+#include "wizard/steps/wiersze_zalacznikow.h"
 #include "wizard/steps/wzorzec_kroku.h"
 
 #include <QDate>
@@ -119,8 +120,6 @@ const PoleJednostki kPolaJednostki[] = {
     {J "ulica", "kom_pitbr_ulica_jn_"},         {J "nr_domu", "kom_pitbr_nrdomu_jn_"},
     {J "nr_lokalu", "kom_pitbr_nrlokalu_jn_"},  {J "kod_poczt", "kom_pitbr_kod_poczt_jn_"},
 };
-// Three units to a PIT/BR copy.
-constexpr int kJednostekNaKopie = 3;
 
 #define WOJ                                                                                                         \
     "items=dolnośląskie|kujawsko-pomorskie|lubelskie|lubuskie|łódzkie|małopolskie|mazowieckie|opolskie|podkarpackie|" \
@@ -364,7 +363,7 @@ void TfmKreatorKrok_OdliczenieKosztowBadawczych::UpdateKrok()
     UsunZalaczniki(*this, Deklaracja(), host, dPITBR, TypPodatnika());
     if (!Ulga())
         return;
-    const int kopie = std::max(1, (Jednostki() + kJednostekNaKopie - 1) / kJednostekNaKopie);
+    const int kopie = std::max(1, KopieNaKarty(Jednostki()));
     DodajZalaczniki(*this, Deklaracja(), host, dPITBR, TypPodatnika(), kopie);
 }
 
@@ -419,8 +418,8 @@ void TfmKreatorKrok_OdliczenieKosztowBadawczych::PrzepiszDoAktywnych()
         TVXTReport* zal = ZalacznikBR(*this, kopia);
         if (!zal)
             break;
-        for (int wiersz = 1; wiersz <= kJednostekNaKopie; ++wiersz)
-            if (kopia * kJednostekNaKopie + wiersz - 1 >= jednostki)
+        for (int wiersz = 1; wiersz <= kWierszyKopii; ++wiersz)
+            if (kopia * kWierszyKopii + wiersz - 1 >= jednostki)
                 for (const PoleJednostki& p : kPolaJednostki)
                     zal->GetCell(QLatin1String(p.komorka) + QString::number(wiersz))->SetAsString(QString());
     }
@@ -471,10 +470,10 @@ public:
     void PrzepiszDoAktywnych() override
     {
         TwzfmKreatorKrok::PrzepiszDoAktywnych();
-        TVXTReport* z = ZalacznikBR(*this, Numer() / kJednostekNaKopie);
+        TVXTReport* z = ZalacznikBR(*this, KopiaKarty(Numer()));
         if (!z)
             return;
-        const QString wiersz = QString::number(Numer() % kJednostekNaKopie + 1);
+        const QString wiersz = QString::number(WierszKarty(Numer()));
         for (const PoleJednostki& p : kPolaJednostki)
             z->GetCell(QLatin1String(p.komorka) + wiersz)->SetAsString(TekstPola(*this, p.kontrolka));
     }

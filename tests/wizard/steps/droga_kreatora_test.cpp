@@ -20,7 +20,6 @@
 #include "wizard/glowna_kreatora.h"
 #include "wizard/kreator_lista.h"
 #include "wizard/otwieranie_zestawu.h"
-#include "wizard/steps/kroki_zastepcze.h"
 #include "wizard/steps/ulgi_odliczenia.h"
 #include "wizard/steps/wzorzec_kroku.h"
 #include "wizard/steps/zrodla_przychodow.h"
@@ -499,13 +498,10 @@ TEST_F(DrogaTest, ASavedJointSetReopensWithTheSameStepsAndCellsAndATypedAmountSu
                          ->AsFloat(),
                      1234.56);
 
-    // The headless tool refuses the set while its road holds placeholders.
+    // Every step of the road is built: the headless tool can run the set.
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList niezbudowane = KrokiNiezbudowane(QString::fromUtf8(f.readAll()));
-    EXPECT_TRUE(niezbudowane.contains(QStringLiteral("fmKreatorKrok_Koniec")) ==
-                KlasaKroku::Ramka(QStringLiteral("fmKreatorKrok_Koniec"))->Zastepcza());
-    EXPECT_FALSE(niezbudowane.contains(QLatin1String(kRamkaZrodlaPrzychodow)));
+    EXPECT_EQ(KrokiNiezbudowane(QString::fromUtf8(f.readAll())), QStringList());
 }
 
 TEST_F(DrogaTest, ARemovedPit11CardLowersTheCountAndTheRoadKeepsOneCardFewer)
@@ -609,14 +605,3 @@ TEST_F(DrogaTest, AnIncomeStepInsertedAgainKeepsItsAnswers)
     EXPECT_TRUE(o.inne);
 }
 
-TEST(KrokiZastepcze, PlaceholdersStandOnlyForStepsNotBuilt)
-{
-    test::FakeServices uslugi;
-    ZarejestrujKroki();
-    for (const KrokZastepczy& z : KrokiZastepcze()) {
-        const KlasaKroku* klasa = KlasaKroku::Ramka(QLatin1String(z.ramka));
-        ASSERT_NE(klasa, nullptr) << z.ramka;
-        EXPECT_TRUE(klasa->Zastepcza()) << z.ramka << " is built: remove its placeholder row";
-    }
-    EXPECT_FALSE(KlasaKroku::Ramka(QLatin1String(kRamkaZrodlaPrzychodow))->Zastepcza());
-}

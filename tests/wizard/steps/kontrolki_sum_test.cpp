@@ -69,7 +69,7 @@ TEST_F(KontrolkiSumTest, BuiltStepsCarryTheNamesTheSumsRead)
 {
     for (const NazwyKlasyKroku& k : KlasyCzytanePrzezSumy()) {
         if (!KrokZbudowany(k.ramka))
-            continue; // a placeholder so far: the sums' stand-in takes its place in their tests
+            continue; // unregistered by a stand-in of the sums' tests
         const int i = okno->Kroki().Add(KlasaKroku::Ramka(QLatin1String(k.ramka)), tpPodatnik, dPIT36, 0, -1);
         ASSERT_GE(i, 0) << k.ramka;
         TwzfmKreatorKrok* krok = okno->Kroki().GetFrame(i);
