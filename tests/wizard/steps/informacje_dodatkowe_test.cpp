@@ -456,34 +456,20 @@ TEST_F(DrogaZwolnienTest, AGuidedBusinessReturnWalksThroughTheStatementsIntoPitZ
     ASSERT_NE(zalacznik(*drugie, dPITIP), nullptr);
     EXPECT_DOUBLE_EQ(f(zalacznik(*drugie, dPITZ), "kom_pitZ_wlasnosc_intelektualna"), 1000);
 
-    // The headless tool with the real engine prints the same once every step
-    // of the road is built; while a placeholder holds a place it refuses the set.
-    QFile dokument(plik);
-    ASSERT_TRUE(dokument.open(QIODevice::ReadOnly));
-    const bool zbudowana = KrokiNiezbudowane(QString::fromUtf8(dokument.readAll())).isEmpty();
-    QString wyjscie, bledy;
-    int kod = 0;
-    {
-        QTextStream out(&wyjscie), err(&bledy);
-        kod = KomendaKreatora({QStringLiteral("--data"), plik}, out, err);
-    }
-    if (zbudowana) {
-        ASSERT_EQ(kod, 0) << bledy.toStdString();
-        const QStringList linie = wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const char* c : {"PIT/IP\tkom_pitIP_kwalifikowane_prawo_autorskie_prawo\t",
-                              "PIT/Z\tkom_pitZ_wlasnosc_intelektualna\t", "PIT/Z\tkom_pitZ_dochod_b3\t"}) {
-            const QString poczatek = QString::fromUtf8(c);
-            auto linia = [&poczatek](const QStringList& l) {
-                for (const QString& x : l)
-                    if (x.startsWith(poczatek))
-                        return x;
-                return QString();
-            };
-            EXPECT_FALSE(linia(komorki).isEmpty()) << c;
-            EXPECT_EQ(linia(linie), linia(komorki)) << c;
-        }
-    } else {
-        EXPECT_EQ(kod, 2);
-        EXPECT_TRUE(wyjscie.isEmpty());
+    // The headless tool with the real engine prints the same.
+    const test::WydrukZestawu w = test::WydrukujZestaw(plik);
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    const QStringList linie = w.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char* c : {"PIT/IP\tkom_pitIP_kwalifikowane_prawo_autorskie_prawo\t",
+                          "PIT/Z\tkom_pitZ_wlasnosc_intelektualna\t", "PIT/Z\tkom_pitZ_dochod_b3\t"}) {
+        const QString poczatek = QString::fromUtf8(c);
+        auto linia = [&poczatek](const QStringList& l) {
+            for (const QString& x : l)
+                if (x.startsWith(poczatek))
+                    return x;
+            return QString();
+        };
+        EXPECT_FALSE(linia(komorki).isEmpty()) << c;
+        EXPECT_EQ(linia(linie), linia(komorki)) << c;
     }
 }

@@ -120,17 +120,11 @@ TEST_F(JedenProcentDrogaTest, TheNumberOnTheStepReachesThePit38WithTheAmountCutT
     EXPECT_EQ(komorka(*drugie, "kom_pit38_krs"), QStringLiteral("0000000525"));
     EXPECT_EQ(KomorkiZestawu(drugie->Deklaracje()), komorki);
 
-    // The headless tool with the real engine prints them once every step of
-    // the road is built; while a placeholder holds a place it refuses the set.
+    // The headless tool with the real engine prints them.
     const test::WydrukZestawu wydruk = test::WydrukujZestaw(plik);
-    if (wydruk.niezbudowane.isEmpty()) {
-        ASSERT_EQ(wydruk.kod, 0) << wydruk.bledy.toStdString();
-        const QStringList linie = wydruk.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        EXPECT_EQ(linia(linie, QStringLiteral("PIT-38\tkom_pit38_krs\t")), QStringLiteral("PIT-38\tkom_pit38_krs\t0000000525"));
-        EXPECT_EQ(linia(linie, QStringLiteral("PIT-38\tkom_pit38_jeden_procent\t")),
-                  linia(komorki, QStringLiteral("PIT-38\tkom_pit38_jeden_procent\t")));
-    } else {
-        EXPECT_EQ(wydruk.kod, 2);
-        EXPECT_TRUE(wydruk.wyjscie.isEmpty());
-    }
+    ASSERT_EQ(wydruk.kod, 0) << wydruk.bledy.toStdString();
+    const QStringList linie = wydruk.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(linia(linie, QStringLiteral("PIT-38\tkom_pit38_krs\t")), QStringLiteral("PIT-38\tkom_pit38_krs\t0000000525"));
+    EXPECT_EQ(linia(linie, QStringLiteral("PIT-38\tkom_pit38_jeden_procent\t")),
+              linia(komorki, QStringLiteral("PIT-38\tkom_pit38_jeden_procent\t")));
 }

@@ -112,14 +112,8 @@ TEST_F(KorektaZeZwrotemTest, ACorrectionWithItsJustificationAndARefundToANewAcco
     PoOtwarciuZestawu(*drugie);
     EXPECT_EQ(KomorkiZestawu(drugie->Deklaracje()), komorki);
 
-    // The headless tool prints the same lines once every step of the road is
-    // built; while a placeholder holds a place it refuses the set.
+    // The headless tool prints the same lines.
     const test::WydrukZestawu wydruk = test::WydrukujZestaw(plik);
-    if (wydruk.niezbudowane.isEmpty()) {
-        EXPECT_EQ(wydruk.kod, 0) << wydruk.bledy.toStdString();
-        EXPECT_EQ(wydruk.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts), komorki);
-    } else {
-        EXPECT_EQ(wydruk.kod, 2);
-        EXPECT_TRUE(wydruk.wyjscie.isEmpty());
-    }
+    EXPECT_EQ(wydruk.kod, 0) << wydruk.bledy.toStdString();
+    EXPECT_EQ(wydruk.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts), komorki);
 }

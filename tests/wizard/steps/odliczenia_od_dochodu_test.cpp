@@ -343,8 +343,7 @@ TEST_F(OdliczeniaDrogaTest, ACouplesIkzeThermoModernisationAndChildrensIncomeRea
     }
 
     // Saved and printed by the headless tool with the real engine: the same
-    // PIT/O and tax cells, once every step of the road is built (while a
-    // placeholder holds a place the tool refuses the set).
+    // PIT/O and tax cells.
     QStringList linie;
     for (const QString& l : KomorkiZestawu(okno->Deklaracje()))
         if (l.contains(QLatin1String("\tkom_pitO_IKZE_podatnik\t")) ||
@@ -358,22 +357,9 @@ TEST_F(OdliczeniaDrogaTest, ACouplesIkzeThermoModernisationAndChildrensIncomeRea
     lista().SaveAllData();
     okno->ZapiszListeDeklaracji();
     ASSERT_TRUE(okno->Dane().ExportDataToFile(plik));
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList niezbudowane = KrokiNiezbudowane(QString::fromUtf8(f.readAll()));
-    QString wyjscie, bledy;
-    int kod = 0;
-    {
-        QTextStream out(&wyjscie), err(&bledy);
-        kod = KomendaKreatora({QStringLiteral("--data"), plik}, out, err);
-    }
-    if (niezbudowane.isEmpty()) {
-        ASSERT_EQ(kod, 0) << bledy.toStdString();
-        const QStringList wydruk = wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString& l : linie)
-            EXPECT_TRUE(wydruk.contains(l)) << l.toStdString();
-    } else {
-        EXPECT_EQ(kod, 2);
-        EXPECT_TRUE(wyjscie.isEmpty());
-    }
+    const test::WydrukZestawu w = test::WydrukujZestaw(plik);
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    const QStringList wydruk = w.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& l : linie)
+        EXPECT_TRUE(wydruk.contains(l)) << l.toStdString();
 }

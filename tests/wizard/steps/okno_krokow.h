@@ -40,6 +40,8 @@ inline WydrukZestawu WydrukujZestaw(const QString& plik)
         w.niezbudowane = KrokiNiezbudowane(QString::fromUtf8(f.readAll()));
     QTextStream out(&w.wyjscie), err(&w.bledy);
     w.kod = KomendaKreatora({QStringLiteral("--data"), plik}, out, err);
+    // Every step of the road is built: a saved set names none the program lacks.
+    EXPECT_EQ(w.niezbudowane, QStringList()) << plik.toStdString();
     return w;
 }
 

@@ -497,8 +497,7 @@ TEST_F(UlgaBadawczaDrogaTest, BothSpousesReliefsOnAJointPit36ReachTheirPitBRAndT
     EXPECT_EQ(pit36()->GetCell(QStringLiteral("kom_pit36_odliczenia_pitbr_malz"))->AsFloat(), 2000);
 
     // Saved and printed by the headless tool with the real engine: the same
-    // relief cells, once every step of the road is built (while a
-    // placeholder holds a place the tool refuses the set).
+    // relief cells.
     QStringList ulgi;
     for (const QString& l : KomorkiZestawu(okno->Deklaracje()))
         if (l.contains(QLatin1String("\tkom_pitBR_kwota_kosztow_kwa_do_odliczenia\t")) ||
@@ -510,22 +509,9 @@ TEST_F(UlgaBadawczaDrogaTest, BothSpousesReliefsOnAJointPit36ReachTheirPitBRAndT
     lista().SaveAllData();
     okno->ZapiszListeDeklaracji();
     ASSERT_TRUE(okno->Dane().ExportDataToFile(plik));
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QStringList niezbudowane = KrokiNiezbudowane(QString::fromUtf8(f.readAll()));
-    QString wyjscie, bledy;
-    int kod = 0;
-    {
-        QTextStream out(&wyjscie), err(&bledy);
-        kod = KomendaKreatora({QStringLiteral("--data"), plik}, out, err);
-    }
-    if (niezbudowane.isEmpty()) {
-        ASSERT_EQ(kod, 0) << bledy.toStdString();
-        const QStringList linie = wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString& l : ulgi)
-            EXPECT_TRUE(linie.contains(l)) << l.toStdString();
-    } else {
-        EXPECT_EQ(kod, 2);
-        EXPECT_TRUE(wyjscie.isEmpty());
-    }
+    const test::WydrukZestawu w = test::WydrukujZestaw(plik);
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    const QStringList linie = w.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& l : ulgi)
+        EXPECT_TRUE(linie.contains(l)) << l.toStdString();
 }
