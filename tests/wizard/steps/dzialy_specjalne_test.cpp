@@ -261,3 +261,46 @@ TEST_F(DzialyTest, RemovingTheSecondOfThreePartnershipCardsRenumbersAndEmptiesTh
     EXPECT_EQ(s(ds, "kom_pitDS_adres_dspr_spo_3"), QString());
     EXPECT_EQ(f(ds, "kom_pitDS_przychod_l_dspr_spo_3"), 0);
 }
+
+TEST_F(DzialyTest, ACouplesWalkWithDepartmentsAndAForeignPit38CardPrintsTheSameInTheHeadlessTool)
+{
+    naDroge();
+    dojdzDo("fmKreatorKrok_SposobOpodatkowania", tpNieznany)
+        ->K<TSCRadioButton>(QStringLiteral("kre_SposobOpodatkowania_kom_pit36_37_sposob_2"))
+        ->click();
+    for (TTypPodatnika osoba : {tpPodatnik, tpMalzonek}) {
+        const bool m = osoba == tpMalzonek;
+        TwzfmKreatorKrok* z = dojdzDo(m ? kRamkaZrodlaPrzychodowMalzonka : kRamkaZrodlaPrzychodow, osoba);
+        z->K<TSCCheckbox>(NazwaKontrolkiZrodel(m, QLatin1String(kRolna)))->click();
+        if (!m)
+            for (const char* n : {"ster_pit36_36L_38_39_przychody_zagraniczne", "ster_pit38_waluty_wirtualne"})
+                z->K<TSCCheckbox>(NazwaKontrolkiZrodel(m, QLatin1String(n)))->click();
+    }
+    TwzfmKreatorKrok* d = dojdzDo(kDzialy, tpNieznany);
+    liczba(d, QStringLiteral(DS "ster_pit36_liczba_dzialalnosci"), 1);
+    liczba(d, QStringLiteral(DS "ster_pit36_liczba_spolek_malz"), 1);
+    TwzfmKreatorKrok* ind = dojdzDo(kInd, tpPodatnik);
+    kwota(ind, QStringLiteral(DI "kom_pitDS_dzial_przychod"), 9000);
+    kwota(ind, QStringLiteral(DI "kom_pitDS_dzial_koszt"), 4000);
+    kwota(ind, QStringLiteral(DI "kom_pitDS_dzial_zaliczka_3_nalezna"), 120);
+    TwzfmKreatorKrok* sp = dojdzDo(kSp, tpMalzonek);
+    kwota(sp, QStringLiteral(DSP "kom_pitDS_dzial_udzial"), 50);
+    kwota(sp, QStringLiteral(DSP "kom_pitDS_dzial_przychod"), 3000);
+    kwota(sp, QStringLiteral(DSP "kom_pitDS_dzial_koszt"), 1000);
+    TwzfmKreatorKrok* zg = dojdzDo("fmKreatorKrok_UmowyOUnikaniuPodwOpodatk", tpNieznany);
+    liczba(zg, QStringLiteral("kre_UmowyOUnikaniuPodwOpodatk_ster_pit38_ile"), 1);
+    for (int i = 0; i < 40 && lista().CurrentFrame()->Deklaracja() != dPIT38; ++i)
+        lista().Next();
+    TwzfmKreatorKrok* k = lista().CurrentFrame();
+    ASSERT_EQ(k->Name(), QStringLiteral("fmKreatorKrok_KwotyDochZZagranicy"));
+    kwota(k, QStringLiteral("kre_KwotyDochZZagranicy_kom_pitZG_dochod_pit38"), 200);
+    kwota(k, QStringLiteral("kre_KwotyDochZZagranicy_kom_pitZG_podatek_pit38"), 20);
+    dojdzDo("fmKreatorKrok_Koniec", tpNieznany);
+
+    EXPECT_EQ(f(zalacznik(dPIT36, tpPodatnik, dPITDS, tpPodatnik, 0), "kom_pitDS_przychod_dspr_sam_1"), 9000);
+    EXPECT_EQ(f(zalacznik(dPIT36, tpPodatnik, dPITDS, tpMalzonek, 0), "kom_pitDS_przychod_l_dspr_spo_1"), 3000);
+    EXPECT_EQ(f(raport(dPIT36), "kom_pit36_doch_zaliczka_rolna"), 120);
+    EXPECT_EQ(f(zalacznik(dPIT38, tpPodatnik, dPITZG, tpPodatnik, 0), "kom_pitZG_dochod_pit38"), 200);
+    EXPECT_EQ(f(raport(dPIT38), "kom_pit38_przy_inne"), 200);
+    jakWNarzedziu("para.xml", {"PIT/DS", "PIT/ZG", "PIT-36\t", "PIT-38\t"});
+}

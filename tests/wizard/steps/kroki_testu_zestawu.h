@@ -17,6 +17,8 @@
 #include "wizard/steps/wzorzec_kroku.h"
 #include "wizard/steps/zrodla_przychodow.h"
 
+#include <algorithm>
+
 namespace davevo::test {
 
 class DrogaKrokowTest : public OknoKrokowTest {
@@ -133,6 +135,29 @@ protected:
                         std::to_string(k->ParentListIndex()));
         }
         return w;
+    }
+
+    // The set saved and printed by the headless tool with the real engine:
+    // the window's lines holding any of `wzorce` are printed the same.
+    void jakWNarzedziu(const char* nazwa, std::initializer_list<const char*> wzorce)
+    {
+        QStringList oczekiwane;
+        for (const QString& l : KomorkiZestawu(okno->Deklaracje()))
+            if (std::any_of(wzorce.begin(), wzorce.end(), [&](const char* w) { return l.contains(QLatin1String(w)); }))
+                oczekiwane << l;
+        ASSERT_FALSE(oczekiwane.isEmpty());
+        const QString plik = folder.file(QLatin1String(nazwa));
+        if (TwzfmKreatorKrok* k = lista().CurrentFrame())
+            k->Save();
+        lista().SaveAllData();
+        okno->ZapiszListeDeklaracji();
+        ASSERT_TRUE(okno->Dane().ExportDataToFile(plik));
+        const WydrukZestawu wydruk = WydrukujZestaw(plik);
+        ASSERT_EQ(wydruk.niezbudowane, QStringList());
+        ASSERT_EQ(wydruk.kod, 0) << wydruk.bledy.toStdString();
+        const QStringList linie = wydruk.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& l : oczekiwane)
+            EXPECT_TRUE(linie.contains(l)) << l.toStdString();
     }
 
     std::unique_ptr<TdmBazaDanych> baza;
