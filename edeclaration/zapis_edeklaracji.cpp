@@ -50,6 +50,16 @@ void odswiez(db::Dataset& t)
     t.locate(QStringLiteral("ID"), id);
 }
 
+// A silent run stores row after row and reopens the table when it ends, so
+// the taxpayer's record is not reread after each store (rereading every row
+// for every record made a bulk run slow with its size); the stored record
+// stays the current one either way.
+void odswiezPoZapisie(db::Dataset& t, const TEDeklaracja& w, bool czyMalzonek)
+{
+    if (!(w.SilentGrabber && !czyMalzonek))
+        odswiez(t);
+}
+
 } // namespace
 
 QString TrescEDeklaracji(const TEDeklaracja& writer)
@@ -121,8 +131,7 @@ void ZapiszEDeklaracje(TEDeklaracja& w, const QString& imie, const QString& nazw
         }
         zapiszTresc(t, w, urzad, nazwaFormularza, krs, kwota1Proc, kwotaAut);
         t.post();
-        if (!(w.SilentGrabber && !czyMalzonek))
-            odswiez(t);
+        odswiezPoZapisie(t, w, czyMalzonek);
         zglos("ADD", QStringLiteral("e-Deklaracja została utworzona: ") + nazwaFormularza + QStringLiteral(" dla ") +
                          ImieNazwPeselNip(t));
         return;
@@ -145,7 +154,7 @@ void ZapiszEDeklaracje(TEDeklaracja& w, const QString& imie, const QString& nazw
         t.setValue(QString::fromLatin1(kolumna), QString());
     zapiszTresc(t, w, urzad, nazwaFormularza, krs, kwota1Proc, kwotaAut);
     t.post();
-    odswiez(t);
+    odswiezPoZapisie(t, w, czyMalzonek);
     zglos("EDIT", QStringLiteral("e-Deklaracja została zastąpiona: ") + nazwaFormularza + QStringLiteral(" dla ") +
                       ImieNazwPeselNip(t));
 }
