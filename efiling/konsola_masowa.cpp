@@ -4,16 +4,42 @@
 #include "platform/ini/ini_file.h"
 #include "platform/shell/program_folder.h"
 #include "platform/shell/services.h"
+#include "platform/text/code_page.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
 namespace davevo {
 
+// The text as last written, and the file's size and time right after.
+struct LogKonsoli::Pamiec {
+    QString sciezka;
+    IniDocument tekst;
+    qint64 rozmiar = -1;
+    QDateTime zmieniony;
+
+    bool aktualna(const QString& plik) const
+    {
+        if (plik != sciezka || rozmiar < 0)
+            return false;
+        const QFileInfo info(plik);
+        return info.exists() && info.size() == rozmiar && info.lastModified() == zmieniony;
+    }
+    void zapamietaj(const QString& plik)
+    {
+        const QFileInfo info(plik);
+        sciezka = plik;
+        rozmiar = info.size();
+        zmieniony = info.lastModified();
+    }
+};
+
 LogKonsoli::LogKonsoli(QString nazwaPliku, QString sekcja)
-    : nazwaPliku_(std::move(nazwaPliku)), sekcja_(std::move(sekcja))
+    : nazwaPliku_(std::move(nazwaPliku)), sekcja_(std::move(sekcja)), pamiec_(std::make_shared<Pamiec>())
 {
 }
 
@@ -29,7 +55,28 @@ QString LogKonsoli::KluczWpisu(const QDateTime& czas, const QString& kluczAkcji)
 
 void LogKonsoli::ZapiszWpisLogu(const QString& kluczAkcji, const QString& linia) const
 {
-    IniFile(sciezka()).writeString(sekcja_, KluczWpisu(Services::clock().now(), kluczAkcji), linia);
+    const QString plik = sciezka();
+    Pamiec& p = *pamiec_;
+    const bool znana = p.aktualna(plik);
+    if (!znana) {
+        p.rozmiar = -1;
+        p.tekst = IniDocument::fromBytes(readFileForUpdate(plik).value_or(QByteArray()));
+        p.zapamietaj(plik);
+    }
+    IniDocument& tekst = p.tekst;
+    const qsizetype linii = tekst.lineCount();
+    const qsizetype pierwsza = tekst.setValue(sekcja_, KluczWpisu(Services::clock().now(), kluczAkcji), linia);
+    p.rozmiar = -1;
+    if (znana && pierwsza >= linii) {
+        // Only new lines at the end: the file gets just them.
+        QFile f(plik);
+        const QByteArray dopisek = toAnsi(tekst.text(linii));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(dopisek) != dopisek.size() || !f.flush())
+            throw IniError("Cannot write " + plik.toStdString() + ": " + f.errorString().toStdString());
+    } else {
+        replaceFile(plik, tekst.bytes());
+    }
+    p.zapamietaj(plik);
 }
 
 QString LosowyNumerAkcji()

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QTextEdit>
 
+#include <memory>
 #include <vector>
 
 namespace davevo {
@@ -55,6 +56,10 @@ public:
 // one section; one entry per logged line, its key the local time (minutes)
 // and the action key, its value the line. A later entry with the same key
 // replaces the earlier one.
+//
+// A batch logs thousands of lines: the log keeps the text it last wrote and
+// adds a new entry to the end of the file, so long as nobody else changed
+// the file since (then it reads the file afresh and writes it whole).
 class LogKonsoli {
 public:
     // `nazwaPliku` inside the program folder ("edekSendLogFile.ini"); `sekcja` ("net").
@@ -71,8 +76,12 @@ public:
     static QString KluczWpisu(const QDateTime& czas, const QString& kluczAkcji);
 
 private:
+    struct Pamiec;
+
     QString nazwaPliku_;
     QString sekcja_;
+    // Shared by the copies (a console keeps its own copy of the log).
+    std::shared_ptr<Pamiec> pamiec_;
 };
 
 // A random action number "0" to "9999", appended to an action's tag to make

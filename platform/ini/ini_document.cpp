@@ -2,6 +2,8 @@
 
 #include "platform/text/code_page.h"
 
+#include <algorithm>
+
 namespace davevo {
 namespace {
 
@@ -89,9 +91,14 @@ IniDocument IniDocument::fromBytes(QByteArrayView ansi)
 
 QString IniDocument::text() const
 {
+    return text(0);
+}
+
+QString IniDocument::text(qsizetype from) const
+{
     QString out;
-    for (const Line& line : lines_)
-        out += line.text + line.end;
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < lineCount(); ++i)
+        out += lines_[i].text + lines_[i].end;
     return out;
 }
 
@@ -146,27 +153,32 @@ void IniDocument::insertLine(qsizetype at, const QString& text)
     lines_.insert(lines_.begin() + at, Line{text, crlf});
 }
 
-void IniDocument::setValue(QStringView section, QStringView key, QStringView value)
+qsizetype IniDocument::setValue(QStringView section, QStringView key, QStringView value)
 {
     checkNames(section, key);
     if (hasLineBreak(value))
         throw IniError("INI value cannot hold a line break (key " + key.toString().toStdString() + ")");
+    // An insertion gives the line before it a line end when it had none.
+    const auto firstTouched = [this](qsizetype at) { return at > 0 && lines_[at - 1].end.isEmpty() ? at - 1 : at; };
     const Span span = findSection(section);
     if (span.header < 0) {
         const qsizetype end = static_cast<qsizetype>(lines_.size());
+        const qsizetype first = firstTouched(end);
         insertLine(end, QLatin1Char('[') + section.toString() + QLatin1Char(']'));
         insertLine(end + 1, key.toString() + QLatin1Char('=') + value.toString());
-        return;
+        return first;
     }
     const qsizetype at = findKey(span, key);
     if (at >= 0) {
         lines_[at].text = keyName(lines_[at].text).toString() + QLatin1Char('=') + value.toString();
-        return;
+        return at;
     }
     qsizetype last = span.end - 1;
     while (last > span.header && lines_[last].text.trimmed().isEmpty())
         --last;
+    const qsizetype first = firstTouched(last + 1);
     insertLine(last + 1, key.toString() + QLatin1Char('=') + value.toString());
+    return first;
 }
 
 bool IniDocument::removeKey(QStringView section, QStringView key)

@@ -45,7 +45,13 @@ public:
 
     std::optional<QString> value(QStringView section, QStringView key) const;
     // Throws IniError for a name or value that the file could not hold.
-    void setValue(QStringView section, QStringView key, QStringView value);
+    // Returns the first line the change touched: every line before it keeps
+    // its bytes (a change at the end of the text can be appended to a file).
+    qsizetype setValue(QStringView section, QStringView key, QStringView value);
+
+    qsizetype lineCount() const { return static_cast<qsizetype>(lines_.size()); }
+    // The text from line `from` to the end.
+    QString text(qsizetype from) const;
     // False when there was nothing to remove.
     bool removeKey(QStringView section, QStringView key);
     bool removeSection(QStringView section);

@@ -42,6 +42,41 @@ TEST(KonsolaMasowa, logged_lines_reach_the_log_under_time_and_action_key)
     EXPECT_EQ(plik.readAll(), "[net]\r\n2026-03-05 10:15#pobierzUpo_123=druga\r\n2026-03-05 10:16#pobierzUpo_7=trzecia\r\n");
 }
 
+// The log adds each entry to the end of the file it wrote last; a file
+// changed by someone else meanwhile is read afresh, so the entry still goes
+// into its section and a repeated key still replaces its line.
+TEST(KonsolaMasowa, the_log_file_stays_whole_when_changed_between_entries)
+{
+    FakeServices services;
+    TempProgramFolder folder;
+    const QString sciezka = folder.file("edekImportLogFile.ini");
+    const auto tresc = [&] {
+        QFile plik(sciezka);
+        return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray("<brak>");
+    };
+    {
+        QFile plik(sciezka);
+        ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+        plik.write("[import]\r\nstary=z"); // no line end after the last line
+    }
+    const LogKonsoli log(QStringLiteral("edekImportLogFile.ini"), QStringLiteral("import"));
+    const LogKonsoli kopia = log;
+    log.ZapiszWpisLogu("1", QStringLiteral("a"));
+    kopia.ZapiszWpisLogu("2", QStringLiteral("b"));
+    EXPECT_EQ(tresc(), "[import]\r\nstary=z\r\n2026-03-05 10:15#1=a\r\n2026-03-05 10:15#2=b\r\n");
+
+    IniFile(sciezka).writeString("inne", "x", "1");
+    log.ZapiszWpisLogu("3", QStringLiteral("c"));
+    log.ZapiszWpisLogu("1", QStringLiteral("żółć"));
+    EXPECT_EQ(tresc(), "[import]\r\nstary=z\r\n2026-03-05 10:15#1=\xBF\xF3\xB3\xE6\r\n2026-03-05 10:15#2=b\r\n"
+                       "2026-03-05 10:15#3=c\r\n[inne]\r\nx=1\r\n");
+
+    QFile::remove(sciezka);
+    log.ZapiszWpisLogu("4", QStringLiteral("d"));
+    log.ZapiszWpisLogu("5", QStringLiteral("e"));
+    EXPECT_EQ(tresc(), "[import]\r\n2026-03-05 10:15#4=d\r\n2026-03-05 10:15#5=e\r\n");
+}
+
 TEST(KonsolaMasowa, the_text_box_keeps_each_line_with_its_kind_colour_and_height)
 {
     FakeServices services;
