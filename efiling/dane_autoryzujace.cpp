@@ -33,7 +33,7 @@ DaneStrony ZnajdzDaneStrony(const QString& dokument)
     DaneStrony d;
     qsizetype rola = -1;
     if (!dokument.contains(QStringLiteral("ssr:Zalacznik_SSE-R"))) {
-        for (const QString r : {QStringLiteral("rola=\"Płatnik\""), QStringLiteral("rola=\"Płatnik/Składający\""),
+        for (const QString& r : {QStringLiteral("rola=\"Płatnik\""), QStringLiteral("rola=\"Płatnik/Składający\""),
                                 QStringLiteral("rola=\"Płatnik/Podmiot Wypłacający\""), QStringLiteral("rola=\"Składający\"")}) {
             rola = dokument.indexOf(r);
             if (rola >= 0)
